@@ -1,0 +1,11 @@
+#include "engine/scene/ref.h"
+
+#include <stdexcept>
+
+namespace Halvik::Engine {
+
+void Detail::ThrowEmptyRef() {
+    throw std::logic_error("Went through an empty Ref");
+}
+
+} // namespace Halvik::Engine
