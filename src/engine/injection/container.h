@@ -43,6 +43,12 @@ public:
         return *static_cast<const Ref<T>*>(handle);
     }
 
+    /// Empty when nothing is bound.
+    template <class T>
+    Ref<T> TryGet() const {
+        return Find(typeid(Ref<T>)) ? Get<T>() : nullptr;
+    }
+
     /// Ends the services it keeps, the last bound first.
     void Clear();
 
