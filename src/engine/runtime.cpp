@@ -1,6 +1,7 @@
 #include "engine/runtime.h"
 
 #include "engine/input/input.h"
+#include "engine/physics/simulation.h"
 #include "engine/reactive/scheduler.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
@@ -62,10 +63,9 @@ void Runtime::RunFrame() {
     while (clock.TakeStep()) {
         components.RunPhysicsStep();
         scheduler.PhysicsStep.Emit();
-        // PHYSICS: solve, then contacts
+        Simulation::Step(clock.FixedStep);
     }
-
-    // (physics: draw offsets from clock.StepFraction() go right above this line)
+    Simulation::Interpolate(clock.StepFraction());
 
     // WIDGETS: pointer events
 

@@ -9,12 +9,11 @@ class PathRequester final : public Component {
 public:
     using Answer = std::function<void(const Path&)>;
 
-    /// Answers in the next frame, unless a newer request has replaced this one or the requester is gone.
+    /// Answers in the next frame, unless the requester is gone by then.
     void RequestPath(Vector3 from, Vector3 to, Answer answer);
 
 private:
     Ref<GridGraph> _graph;
-    ScopedSubscription _pending;
 };
 
 } // namespace Halvik::Engine
