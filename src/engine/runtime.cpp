@@ -3,6 +3,7 @@
 #include "engine/input/input.h"
 #include "engine/physics/simulation.h"
 #include "engine/reactive/scheduler.h"
+#include "engine/render/camera_brain.h"
 #include "engine/scene/lifecycle.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_clock.h"
@@ -76,7 +77,7 @@ void Runtime::RunFrame() {
 
     components.RunLateUpdate();
     scheduler.LateUpdate.Emit();
-    // RENDER: cameras
+    CameraBrain::SteerAll();
 
     if (_setup.Draw)
         _setup.Draw();

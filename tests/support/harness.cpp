@@ -1,5 +1,7 @@
 #include "support/harness.h"
 
+#include "engine/render/screenshot.h"
+
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -102,6 +104,10 @@ void Harness::Tap(Vector2 point) {
     Step();
     Release();
     Step();
+}
+
+void Harness::SaveScreenshot(const std::string& path) const {
+    TakeScreenshot(_options.WindowSize).SavePng(path);
 }
 
 int Harness::CountLogged(std::string_view part) const {

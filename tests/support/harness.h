@@ -68,6 +68,9 @@ public:
     /// Presses for one frame and releases in the next.
     void Tap(Vector2 point);
 
+    /// Writes what the window would show now to a PNG file. Set the size in the options.
+    void SaveScreenshot(const std::string& path) const;
+
     const std::vector<LogLine>& LogLines() const { return _log; }
     int CountLogged(std::string_view part) const;
     /// The error lines, caught exceptions included, since they were last taken.

@@ -29,6 +29,8 @@ private:
 
     void Steer();
     VirtualCamera* Choose() const;
+    /// Moves a running blend on, and gives what to show on the way to the goal.
+    Vector3 Blended(Vector3 goal, Seconds delta);
 
     Seconds _blendTime;
     Ref<VirtualCamera> _live;

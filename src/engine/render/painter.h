@@ -3,6 +3,7 @@
 #include "engine/math/color.h"
 #include "engine/math/matrix.h"
 #include "engine/math/rect.h"
+#include "engine/render/pixel.h"
 #include "engine/render/sprite.h"
 
 #include <span>
@@ -76,9 +77,12 @@ private:
     Vector2 ToTarget(Vector2 point) const;
     /// The length in target pixels of the current transform's two axes.
     Vector2 PixelsPerUnit() const;
+    /// Target pixels to an authored pixel, on average over the triangles.
+    float TextureScale(std::span<const PaintVertex> vertices, Vector2 spriteSize) const;
     Quad Place(Rect area) const;
+    Quad Place(Vector2 min, Vector2 max) const;
     bool IsVisible(const Quad& quad) const;
-    void Emit(const Quad& quad, const TextureRegion& region, std::uint32_t bottomTint, std::uint32_t topTint);
+    void Emit(const Quad& quad, const TextureRegion& region, Pixel bottomTint, Pixel topTint);
     void DrawGlyphLayer(std::span<const Glyph> glyphs, const TextStyle& style, bool outline);
 
     PaintContext& _context;

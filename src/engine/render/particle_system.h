@@ -59,7 +59,8 @@ private:
         float Owed = 0;
     };
 
-    void Emit(const ParticleEmitter& emitter, Stream& stream, Vector2 position);
+    /// Whether the emitter has more to give.
+    bool Emit(const ParticleEmitter& emitter, Stream& stream, Vector2 position);
     void DrawParticle(Painter& painter, const ParticleEmitter& emitter, const Particle& particle) const;
 
     Setup _setup;

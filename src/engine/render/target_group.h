@@ -33,8 +33,8 @@ public:
 
     struct Extent {
         Rect Bounds;
-        /// Where the first of the heaviest targets is: what to show when not all fit.
-        Vector2 Focus;
+        /// The room around the first of the heaviest targets: what to show when not all fit.
+        Rect Focus;
     };
 
     /// Where the targets are drawn. None when no target counts.

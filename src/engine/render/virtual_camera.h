@@ -44,9 +44,9 @@ public:
     int Priority() const { return _setup.Priority; }
     void SetPriority(int priority) { _setup.Priority = priority; }
     Ref<SceneObject> Follow() const { return _follow; }
-    void SetFollow(Ref<SceneObject> target) { _follow = std::move(target); }
+    void SetFollow(Ref<SceneObject> target);
     Ref<SceneObject> LookAt() const { return _lookAt; }
-    void SetLookAt(Ref<SceneObject> target) { _lookAt = std::move(target); }
+    void SetLookAt(Ref<SceneObject> target);
     void SetWorldBounds(std::optional<Rect> bounds) { _setup.WorldBounds = bounds; }
 
     // For the brain.
@@ -57,12 +57,15 @@ public:
     Shot Advance(float delta);
 
 private:
+    const SceneObject* Watched() const { return _follow ? _follow.Get() : _lookAt.Get(); }
     std::optional<Shot> Wanted() const;
     Shot Frame(const TargetGroup::Extent& subject) const;
 
     Setup _setup;
     Ref<SceneObject> _follow;
     Ref<SceneObject> _lookAt;
+    /// Tells a target that was destroyed from none at all.
+    bool _hasTarget = false;
     /// Damping in two stages starts and stops gently: the lead chases the subject, and the shot chases the lead.
     Shot _lead;
     Shot _shot;
