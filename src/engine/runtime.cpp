@@ -8,6 +8,8 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/time/frame_clock.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/pointer_handler.h"
 
 #include <stdexcept>
 #include <utility>
@@ -68,7 +70,7 @@ void Runtime::RunFrame() {
     }
     Simulation::Interpolate(clock.StepFraction());
 
-    // WIDGETS: pointer events
+    PointerHandler::DeliverTouches();
 
     components.RunUpdate();
     scheduler.Update.Emit();
@@ -77,6 +79,7 @@ void Runtime::RunFrame() {
 
     components.RunLateUpdate();
     scheduler.LateUpdate.Emit();
+    Layout::ArrangeInvalid();
     CameraBrain::SteerAll();
 
     if (_setup.Draw)
