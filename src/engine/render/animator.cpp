@@ -12,15 +12,22 @@ Animator::Animator(std::unique_ptr<PoseController> controller) : _controller(std
 
 void Animator::SetFloat(std::string_view name, float value) {
     const auto found = std::ranges::find(_parameters, name, &Parameter::Name);
-    if (found == _parameters.end())
-        _parameters.push_back({std::string(name), value});
-    else
+    if (found == _parameters.end()) {
+        _parameters.push_back({std::string(name), value, Time::Now()});
+    } else {
         found->Value = value;
+        found->SetAt = Time::Now();
+    }
 }
 
 float Animator::GetFloat(std::string_view name) const {
     const auto found = std::ranges::find(_parameters, name, &Parameter::Name);
     return found == _parameters.end() ? 0 : found->Value;
+}
+
+Seconds Animator::SinceSet(std::string_view name) const {
+    const auto found = std::ranges::find(_parameters, name, &Parameter::Name);
+    return found == _parameters.end() ? Seconds::max() : Time::Now() - found->SetAt;
 }
 
 bool Animator::TakeTrigger(std::string_view name) {

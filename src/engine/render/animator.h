@@ -28,6 +28,8 @@ public:
     bool GetBool(std::string_view name) const { return GetFloat(name) != 0; }
     void SetFloat(std::string_view name, float value);
     float GetFloat(std::string_view name) const;
+    /// The game time since the parameter was last given a value, be it the one it had. Endless if it never was.
+    Seconds SinceSet(std::string_view name) const;
 
     /// A trigger stays set, as GetBool shows, until it is taken.
     void SetTrigger(std::string_view name) { SetBool(name, true); }
@@ -42,6 +44,7 @@ private:
     struct Parameter {
         std::string Name;
         float Value;
+        Seconds SetAt;
     };
 
     std::unique_ptr<PoseController> _controller;
