@@ -8,8 +8,8 @@ namespace Halvik::Vexlings {
 /// Either may be left out.
 struct TerrainEffects {
     /// Where a tile breaks.
-    Template<SceneObject> Rubble{};
-    Template<SceneObject> KegBlast{};
+    Template<ParticleSystem> Rubble{};
+    Template<ParticleSystem> KegBlast{};
 };
 
 /// Builds a level's tiles, zones and props as one child of the parent. The tiles appear when that is first active. The

@@ -15,7 +15,7 @@ using TilePhysics::TileId;
 struct TileKind {
     TileId Id{};
     std::string Sprite{};
-    /// Convex, in world units from the centre of the cell.
+    /// The collider, in world units from the centre of the cell.
     std::vector<Vector2> Outline{};
     /// Of the whole tile, in cells.
     Vector2Int Size{1, 1};

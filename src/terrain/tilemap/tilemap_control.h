@@ -3,6 +3,10 @@
 #include "engine/tilemap/grid.h"
 #include "terrain/tilemap/tile_object.h"
 
+namespace Halvik::Engine {
+class ParticleSystem;
+}
+
 namespace Halvik::Vexlings {
 
 class Bullet;
@@ -22,7 +26,7 @@ public:
         /// The layers of those whom falling tiles crush.
         LayerMask CharacterMask{};
         /// Optional; played where a tile breaks in play.
-        Template<SceneObject> Rubble{};
+        Template<ParticleSystem> Rubble{};
     };
 
     /// A cell, counted from the lower left of the tilemap's bounds, and the number of the `TileId` in it.
