@@ -236,7 +236,7 @@ void WizardPoser::Aim(WizardPose& pose, float time) const {
     pose.HatLift += 0.18f * Arch(kick);
     pose.FreeArmAngle = Lerp(pose.FreeArmAngle, 200.0f, _aiming);
     pose.Stride += 0.35f * _aiming;
-    pose.Glow = _aiming * (_recoil > 0 ? 3 * kick : 1.3f + 0.2f * Wave(time, 3));
+    pose.Glow = _aiming * (_recoil > 0 ? 3 * kick : 1.1f + 0.2f * Wave(time, 3));
     if (_aiming > 0.5f)
         pose.Face = WizardFace::Keen;
 }

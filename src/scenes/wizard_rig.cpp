@@ -13,7 +13,7 @@ constexpr Vector2 Body{0, 0.72f};
 constexpr Vector2 FreeShoulder{-0.28f, 1.09f};
 constexpr Vector2 StaffShoulder{0.19f, 1.05f};
 constexpr Vector2 Head{0, 1.56f};
-constexpr Vector2 Hat{0, 1.97f};
+constexpr Vector2 Hat{0, 2.01f};
 
 constexpr float ArmLength = 0.6f;
 constexpr float StrideLength = 0.27f;
