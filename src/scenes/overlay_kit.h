@@ -27,6 +27,7 @@ inline constexpr int Main = 0;
 inline constexpr int Tutorial = 10;
 inline constexpr int Dialogue = 20;
 inline constexpr int Coins = 30;
+inline constexpr int DeveloperOptions = 100;
 } // namespace CanvasOrder
 
 /// A picture in the overlay's art folder.
