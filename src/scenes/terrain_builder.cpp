@@ -66,6 +66,8 @@ TilemapControl& BuildTiles(SceneObject& object, const LevelMap& level, const Til
     return control;
 }
 
+} // namespace
+
 void BuildZone(SceneObject& parent, const LevelMap::Zone& zone) {
     SceneObject& object = parent.CreateChild(zone.Tag + " zone", zone.Area.Center());
     object.SetLayer(Layers::Zone);
@@ -86,8 +88,6 @@ void BuildKeg(SceneObject& parent, Vector2 base, const Template<ParticleSystem>&
     object.AddComponent<ExplodingObject>(
         ExplodingObject::Setup{.Explosion = blast, .Range = KegBlastRange, .Damage = KegBlastDamage});
 }
-
-} // namespace
 
 Ref<TilemapControl> BuildTerrain(SceneObject& parent, const LevelMap& level, const TileSet& tiles,
                                  const TerrainEffects& effects) {

@@ -43,6 +43,8 @@ public:
     explicit Rigidbody2D(const Setup& setup);
     ~Rigidbody2D() override;
 
+    /// As it is now, with every change since it was made.
+    const Setup& GetSetup() const { return _setup; }
     BodyType Type() const { return _setup.Type; }
     void SetType(BodyType type);
     bool IsKinematic() const { return Type() == BodyType::Kinematic; }
@@ -77,8 +79,6 @@ public:
     void OnMoved(const SceneObject& moved) override;
 
 private:
-    friend class Detail::Body;
-
     Setup _setup;
     /// What it will start with when it is next enabled.
     Vector2 _initialVelocity;

@@ -4,6 +4,7 @@
 #include "engine/physics/collision_2d.h"
 #include "engine/random/random.h"
 #include "engine/render/particle_system.h"
+#include "engine/slicing/sliceable.h"
 #include "terrain/explosions/explosion.h"
 
 #include <utility>
@@ -52,6 +53,7 @@ void ExplodingObject::Damage() {
 }
 
 void ExplodingObject::BlowUp() {
+    Slicing::SliceAll(Polygon2D::Circle(_setup.Range), Position().XY(), /*destroyInside=*/true);
     Explosion::Explode(Position(), _setup.Range, _setup.Force, _setup.Damage, false, false);
     if (_setup.Explosion)
         _setup.Explosion.Instantiate({.Position = Position()}).Object().DestroyAfter(EffectLifetime);

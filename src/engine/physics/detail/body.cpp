@@ -29,7 +29,7 @@ b2BodyType SolverType(BodyType type) {
 Body::Body(Rigidbody2D& component)
     : _world(World::Get()), _component(component), _shownPosition(component.Position().XY()),
       _shownAngle(component.Object().Angle()), _shownBeforeStep(_shownPosition) {
-    const Rigidbody2D::Setup& setup = component._setup;
+    const Rigidbody2D::Setup& setup = component.GetSetup();
     b2BodyDef definition;
     definition.type = SolverType(setup.Type);
     definition.position = ToBox2D(_shownPosition);
@@ -72,7 +72,7 @@ void Body::RefreshMass() {
     for (const Shape* shape : _shapes)
         total += shape->Moments();
 
-    const Rigidbody2D::Setup& setup = _component._setup;
+    const Rigidbody2D::Setup& setup = _component.GetSetup();
     _mass = setup.AutomaticMass && total.Area > 0 ? total.Area : setup.Mass;
     b2MassData mass{_mass, {0, 0}, 0};
     if (total.Area > 0 && !setup.FixedRotation) {
