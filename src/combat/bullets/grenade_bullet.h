@@ -1,0 +1,28 @@
+#pragma once
+
+#include "combat/bullets/bullet.h"
+
+namespace Halvik::Vexlings {
+
+/// Bounces, is armed by its third collision, and goes off a while later wherever it has rolled to.
+class GrenadeBullet : public Bullet {
+public:
+    explicit GrenadeBullet(Seconds delay = 2s) : _delay(delay) {}
+
+    void OnEnable() override;
+    void OnDisable() override { _fuse.Cancel(); }
+    void OnUpdate() override {}
+    void OnTriggerEnter(Collider2D& /*other*/) override {}
+    void OnCollisionEnter(const Collision2D& collision) override;
+
+    void LaunchBullet(Vector2 position, Vector2 direction, FlightEnded enableShooting) override;
+    void OnHit() { Detonate(); }
+
+private:
+    Seconds _delay;
+    ScopedSubscription _fuse;
+    int _count = 0;
+    bool _readyToExplode = false;
+};
+
+} // namespace Halvik::Vexlings
