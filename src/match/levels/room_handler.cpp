@@ -2,6 +2,7 @@
 
 #include "contracts/messages.h"
 #include "engine/log/log.h"
+#include "engine/platform/mesh_renderer.h"
 #include "engine/runtime.h"
 #include "match/flow/match_control.h"
 #include "match/levels/level_loader.h"
@@ -56,6 +57,10 @@ void RoomHandler::StartRoom(Ref<MatchControl> match) {
 void RoomHandler::ChangeRoomState(RoomState newState) {
     Log::Info("{}", NameOf(newState));
     Game::RoomState() = newState;
+}
+
+void RoomHandler::ChangeBedrockColor(std::shared_ptr<Material> material) {
+    _setup.BedrockRenderer->SetMaterial(std::move(material));
 }
 
 } // namespace Halvik::Vexlings
