@@ -1,8 +1,8 @@
+#include "app/game.h"
 #include "engine/platform/folders.h"
 #include "engine/platform/real_time.h"
 #include "engine/platform/window.h"
-#include "engine/render/camera.h"
-#include "engine/render/sprite_renderer.h"
+#include "engine/render/sprite.h"
 #include "engine/runtime.h"
 
 #include <CLI/CLI.hpp>
@@ -77,8 +77,7 @@ void Play(const Options& options) {
         .Draw = [&window] { window.Draw(); },
     });
     Sprite::CheckAll();
-    SceneObject::Create("Camera").AddComponent<Camera>(Camera::Setup{.ClearColor = Color::FromRgb(0x2b1d3f)});
-    SceneObject::Create("Logo").AddComponent<SpriteRenderer>(Sprite("ui/logo"));
+    StartGame();
     window.Open(Sprite("ui/icon"));
     RunInRealTime(runtime);
 }

@@ -12,6 +12,9 @@ struct ShardReward {
 
 /// What one chest holds, by the place reached.
 struct ShardTiers {
+    /// As many as the chest screen has room for.
+    static constexpr std::size_t MostRewards = 9;
+
     std::vector<ShardReward> FirstPlace{};
     std::vector<ShardReward> SecondPlace{};
     std::vector<ShardReward> ThirdPlace{};

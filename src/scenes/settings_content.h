@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/time/seconds.h"
+#include "scenes/backdrop.h"
+
+namespace Halvik::Vexlings {
+
+/// The values that start-up needs.
+struct GameSettings {
+    /// Seven digits. Changing it makes the hash of every existing save a mismatch.
+    int SaveHashKey = 0;
+    /// The name of a sky.
+    std::string SplashSky{};
+    Seconds ForceStartLoadingTime{};
+    Seconds SceneActivationWaitTimeAfterVideo{};
+};
+
+/// Reads settings.json.
+GameSettings LoadSettings(const Skies& skies);
+
+/// Reads analytics.json into the analytics package's resource and the settings of the SDKs.
+void LoadAnalyticsSettings();
+
+} // namespace Halvik::Vexlings
