@@ -17,15 +17,13 @@ constexpr int FramesInTheAir = 600;
 /// Solid ground, and high above it a slab that hangs from one tile.
 WorldState SlabOverGround() {
     WorldState world(Side, Side);
-    for (int index = 0; index < Side * GroundHeight; ++index) {
+    for (int index = 0; index < Side * GroundHeight; ++index)
         world.SetTileId(index, index < Side ? TileId::RedStone_1x1 : TileId::BlueStone_1x1);
-    }
     world.SetTileId(0, SlabBottom, TileId::RedStone_1x1);
     world.SetTileId(1, SlabBottom, TileId::BlueStone_1x1);
     for (int y = SlabBottom; y < Side; ++y) {
-        for (int x = 2; x < 2 + SlabSide; ++x) {
+        for (int x = 2; x < 2 + SlabSide; ++x)
             world.SetTileId(x, y, TileId::BlueStone_1x1);
-        }
     }
     return world;
 }
@@ -46,9 +44,8 @@ void CollapseFrame(benchmark::State& state) {
     WorldState world = cutLoose;
     int frame = 0;
     for ([[maybe_unused]] auto iteration : state) {
-        if (++frame % FramesInTheAir == 0) {
+        if (++frame % FramesInTheAir == 0)
             world = cutLoose;
-        }
         if (engine.Update(world, FrameMilliseconds)) {
             state.SkipWithError("The slab has landed");
             break;

@@ -17,17 +17,15 @@ public:
     void Initialize(WorldState& world) const {
         Refresh(world);
         for (int i = 0; i < world.TileCount(); ++i) {
-            if (IsLoose(world, i)) {
+            if (IsLoose(world, i))
                 Remove(world, i);
-            }
         }
     }
 
     void Destroy(WorldState& world, int x, int y) const {
         const TileId id = world.GetTileId(x, y);
-        if (id != TileId::Empty_1x1 && !TileManager::StaticTile(id) && !AnyFalling(world)) {
+        if (id != TileId::Empty_1x1 && !TileManager::StaticTile(id) && !AnyFalling(world))
             world.SetTileState(x, y, TileState::Destroyed);
-        }
     }
 
     bool Update(WorldState& world, float deltaTime) {
@@ -39,9 +37,8 @@ public:
         if (removed) {
             Refresh(world);
             for (int i = 0; i < world.TileCount(); ++i) {
-                if (IsLoose(world, i)) {
+                if (IsLoose(world, i))
                     world.SetTileState(i, TileState::Collapsed);
-                }
             }
         }
         for (_elapsed += deltaTime; _elapsed > 1 / _gravity; _elapsed -= 1 / _gravity) {
@@ -56,17 +53,15 @@ private:
     static void ForEach(const WorldState& world, TileState state, Visit visit) {
         const auto words = world.TileData();
         for (std::size_t i = 0; i < words.size(); ++i) {
-            if (WorldState::StateOf(words[i]) == state) {
+            if (WorldState::StateOf(words[i]) == state)
                 visit(static_cast<int>(i));
-            }
         }
     }
 
     static bool AnyFalling(const WorldState& world) {
         for (int i = 0; i < world.TileCount(); ++i) {
-            if (world.GetTileState(i) == TileState::Collapsed) {
+            if (world.GetTileState(i) == TileState::Collapsed)
                 return true;
-            }
         }
         return false;
     }
@@ -76,13 +71,11 @@ private:
     }
 
     static void Refresh(WorldState& world) {
-        for (int i = 0; i < world.TileCount(); ++i) {
+        for (int i = 0; i < world.TileCount(); ++i)
             world.SetTileState(i, TileState::None);
-        }
         for (int i = 0; i < world.TileCount(); ++i) {
-            if (TileManager::StaticTile(world.GetTileId(i))) {
+            if (TileManager::StaticTile(world.GetTileId(i)))
                 Fill(world, i % world.Width(), i / world.Width());
-            }
         }
     }
 

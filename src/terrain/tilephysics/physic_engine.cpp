@@ -13,18 +13,16 @@ bool HasTile(const WorldState& world, int x, int y) {
 template <class Visit>
 void ForEachLooseTile(const WorldState& world, Visit visit) {
     for (int index = 0; index < world.TileCount(); ++index) {
-        if (world.GetTileId(index) != TileId::Empty_1x1 && world.GetTileState(index) != TileState::Connected) {
+        if (world.GetTileId(index) != TileId::Empty_1x1 && world.GetTileState(index) != TileState::Connected)
             visit(index % world.Width(), index / world.Width());
-        }
     }
 }
 
 } // namespace
 
 PhysicEngine::PhysicEngine(std::uint8_t tileUnitSize, float gravity) : _tileUnitSize(tileUnitSize), _gravity(gravity) {
-    if (tileUnitSize == 0 || !(gravity > 0)) {
+    if (tileUnitSize == 0 || !(gravity > 0))
         throw std::invalid_argument("The tile unit size and the gravity must be positive");
-    }
 }
 
 void PhysicEngine::Initialize(WorldState& world) {
@@ -34,9 +32,8 @@ void PhysicEngine::Initialize(WorldState& world) {
 }
 
 void PhysicEngine::Destroy(WorldState& world, int x, int y) const {
-    if (HasTile(world, x, y) && !_tileManager.StaticTile(world.GetTileId(x, y)) && !CollapsingTiles(world)) {
+    if (HasTile(world, x, y) && !_tileManager.StaticTile(world.GetTileId(x, y)) && !CollapsingTiles(world))
         world.SetTileState(x, y, TileState::Destroyed);
-    }
 }
 
 bool PhysicEngine::Update(WorldState& world, float deltaTime) {
@@ -55,21 +52,18 @@ bool PhysicEngine::Update(WorldState& world, float deltaTime) {
 }
 
 void PhysicEngine::RefreshIntegrity(WorldState& world) {
-    for (int index = 0; index < world.TileCount(); ++index) {
+    for (int index = 0; index < world.TileCount(); ++index)
         world.SetTileState(index, TileState::None);
-    }
     for (int index = 0; index < world.TileCount(); ++index) {
-        if (_tileManager.StaticTile(world.GetTileId(index))) {
+        if (_tileManager.StaticTile(world.GetTileId(index)))
             TileTraversal(world, index % world.Width(), index / world.Width());
-        }
     }
 }
 
 void PhysicEngine::TileTraversal(WorldState& world, int x, int y) {
     const auto connect = [&](int cellX, int cellY) {
-        if (!world.Contains(cellX, cellY) || !HasTile(world, cellX, cellY)) {
+        if (!world.Contains(cellX, cellY) || !HasTile(world, cellX, cellY))
             return;
-        }
         const TileState state = world.GetTileState(cellX, cellY);
         if (state != TileState::Connected && state != TileState::Destroyed) {
             world.SetTileState(cellX, cellY, TileState::Connected);
@@ -100,9 +94,8 @@ void PhysicEngine::CheckTileCollisions(WorldState& world) {
 
 bool PhysicEngine::CollapsingTiles(const WorldState& world) {
     for (int index = world.NextUnsettled(0); index < world.TileCount(); index = world.NextUnsettled(index + 1)) {
-        if (world.GetTileState(index) == TileState::Collapsed) {
+        if (world.GetTileState(index) == TileState::Collapsed)
             return true;
-        }
     }
     return false;
 }
@@ -114,9 +107,8 @@ void PhysicEngine::Remove(WorldState& world, int x, int y) const {
 }
 
 bool PhysicEngine::RemoveMarkedTiles(WorldState& world) const {
-    for (const int index : _marked) {
+    for (const int index : _marked)
         Remove(world, index % world.Width(), index / world.Width());
-    }
     return !_marked.empty();
 }
 
@@ -129,11 +121,10 @@ void PhysicEngine::FindUnsettledTiles(const WorldState& world) {
     _marked.clear();
     _falling.clear();
     for (int index = world.NextUnsettled(0); index < world.TileCount(); index = world.NextUnsettled(index + 1)) {
-        if (world.GetTileState(index) == TileState::Destroyed) {
+        if (world.GetTileState(index) == TileState::Destroyed)
             _marked.push_back(index);
-        } else {
+        else
             _falling.push_back({index % world.Width(), index / world.Width()});
-        }
     }
 }
 
@@ -168,9 +159,8 @@ void PhysicEngine::SettleFallingTiles(WorldState& world) {
             changed = true;
         }
     }
-    if (changed) {
+    if (changed)
         FindUnsettledTiles(world);
-    }
 }
 
 void PhysicEngine::Land(WorldState& world, Cell cell) const {

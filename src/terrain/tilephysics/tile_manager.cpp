@@ -9,11 +9,9 @@ namespace {
 TileReadState GroupOf(std::string_view name) {
     using enum TileReadState;
     for (const auto& [prefix, group] :
-         {std::pair{"Left_", Left}, {"Right_", Right}, {"Top_", Top}, {"Bottom_", Bottom}}) {
-        if (name.starts_with(prefix)) {
+         {std::pair{"Left_", Left}, {"Right_", Right}, {"Top_", Top}, {"Bottom_", Bottom}})
+        if (name.starts_with(prefix))
             return group;
-        }
-    }
     return Single;
 }
 

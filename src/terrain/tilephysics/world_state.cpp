@@ -11,9 +11,8 @@ namespace TilePhysics {
 
 WorldState::WorldState(int width, int height) : _width(width), _height(height) {
     const std::int64_t count = std::int64_t{width} * height;
-    if (width < 0 || height < 0 || count > std::numeric_limits<int>::max()) {
+    if (width < 0 || height < 0 || count > std::numeric_limits<int>::max())
         throw std::invalid_argument("A world cannot be " + std::to_string(width) + " by " + std::to_string(height));
-    }
     _tileData.resize(static_cast<std::size_t>(count));
 }
 
@@ -25,9 +24,8 @@ void WorldState::MoveTileDown(int fromX, int fromY) {
 std::pair<int, int> WorldState::GetAllocatedSize() const {
     std::pair largest{0, 0};
     for (int index = 0; index < TileCount(); ++index) {
-        if (GetTileId(index) != TileId::Empty_1x1) {
+        if (GetTileId(index) != TileId::Empty_1x1)
             largest = {std::max(largest.first, index % _width), index / _width};
-        }
     }
     return largest;
 }
@@ -40,9 +38,8 @@ int WorldState::NextUnsettled(int start) const {
     auto index = static_cast<std::size_t>(start);
     while (index < _tileData.size() && (_tileData[index] & UnsettledBit) == 0) {
         std::int32_t run = UnsettledBit;
-        if (index % RunLength == 0 && index + RunLength <= _tileData.size()) {
+        if (index % RunLength == 0 && index + RunLength <= _tileData.size())
             run = std::accumulate(&_tileData[index], &_tileData[index] + RunLength, 0, std::bit_or{});
-        }
         index += (run & UnsettledBit) == 0 ? RunLength : 1;
     }
     return static_cast<int>(index);

@@ -64,9 +64,8 @@ private:
     [[noreturn]] static void ThrowOutside(int x, int y);
 
     int IndexOf(int x, int y) const {
-        if (!Contains(x, y)) {
+        if (!Contains(x, y))
             ThrowOutside(x, y);
-        }
         return x + y * _width;
     }
 

@@ -45,9 +45,8 @@ WorldState Parse(const Rows& rows) {
     int y = world.Height();
     for (const std::string& row : rows) {
         --y;
-        for (int x = 0; const char mark : row) {
+        for (int x = 0; const char mark : row)
             world.SetTileId(x++, y, mark == 'R' ? Bedrock : mark == '#' ? Stone : TileId::Empty_1x1);
-        }
     }
     return world;
 }
@@ -96,9 +95,8 @@ TEST(PhysicEngineTest, MatchesThePlainFormEventForEventOnRandomWorlds) {
     std::ptrdiff_t moves = 0;
     for (int round = 0; round < 200; ++round) {
         WorldState world(3 + below(14), 3 + below(14));
-        for (int i = 0; i < world.TileCount(); ++i) {
+        for (int i = 0; i < world.TileCount(); ++i)
             world.SetTileId(i, below(40) == 0 ? Bedrock : below(3) > 0 ? Stone : TileId::Empty_1x1);
-        }
         const auto unit = static_cast<std::uint8_t>(1 << below(8));
         const float gravity = 0.5f * static_cast<float>(1 + below(4));
         Simulation fast(world, unit, gravity);
@@ -122,9 +120,8 @@ TEST(PhysicEngineTest, MatchesThePlainFormEventForEventOnRandomWorlds) {
 
 TEST(PhysicEngineTest, AHugeSolidWorldDoesNotOverflowTheStack) {
     WorldState world(1024, 1024);
-    for (int i = 0; i < world.TileCount(); ++i) {
+    for (int i = 0; i < world.TileCount(); ++i)
         world.SetTileId(i, i == 0 ? Bedrock : Stone);
-    }
     const Simulation sim(std::move(world));
     EXPECT_TRUE(sim.Events.empty());
     EXPECT_EQ(sim.World.GetAllocatedSize(), std::pair(1023, 1023));
