@@ -1,6 +1,8 @@
 #include "terrain/explosions/explosion.h"
 
 #include "contracts/game.h"
+#include "engine/render/sprite_renderer.h"
+#include "match/levels/room_handler.h"
 #include "support/terrain_test.h"
 #include "terrain/explosions/exploding_object.h"
 
@@ -39,6 +41,38 @@ TEST_F(ExplosionTest, APatternStrikesOnceFromItsCornerAndTheNearestCellComesFirs
     shaft.CheckExplosionCollisions(7, 40);
     EXPECT_EQ(std::ranges::count(far.Calls, "hp -20"), 2) << "once for each of the two cells it stands in";
     EXPECT_THAT(outside.Calls, IsEmpty());
+}
+
+TEST_F(ExplosionTest, TheAimOutlineCoversTheCellsThatTheBlastWouldHit) {
+    Build(Drawn({"R"}));
+    RoomHandler room({});
+    room.SetCurTilemap(Terrain);
+    SceneObject& wizard = SceneObject::Create("Wizard");
+    wizard.GetScene().Services().Bind<RoomHandler>(room);
+    wizard.SetLocalScale({-1, 1, 1});
+    const Ref<SceneObject> container = wizard.CreateChild("Outline");
+    auto& drawer = wizard.AddComponent<TargetOutlineDrawer>(Blasts.Outline(), container);
+    Step();
+    const auto shown = [&] {
+        std::vector<Vector2> centers;
+        for (const auto& cell : container->GetComponentsInChildren<SpriteRenderer>())
+            centers.push_back(cell->Position().XY());
+        return centers;
+    };
+
+    drawer.SetOutlinePattern(Blasts.Get("large").Prototype().ChildObjects());
+    auto cells = Blasts.Get("dot").Prototype().ChildObjects();
+    cells.emplace_back(SceneObject::Create("NoCell"));
+    drawer.SetOutlinePattern(cells);
+    drawer.SetOutlinePos({7.9f, 4.1f});
+    wizard.SetPosition({30, 30});
+    EXPECT_THAT(shown(), testing::UnorderedElementsAreArray<Vector2>({{7, 5}, {5, 5}, {9, 5}, {7, 3}, {7, 7}}));
+
+    drawer.NoPattern();
+    EXPECT_THAT(shown(), IsEmpty());
+    wizard.Destroy();
+    Step();
+    EXPECT_FALSE(container);
 }
 
 TEST_F(ExplosionTest, ARoundBlastNeedsABodyAndCanSpareThePlayer) {

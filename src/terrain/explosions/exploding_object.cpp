@@ -1,9 +1,9 @@
 #include "terrain/explosions/exploding_object.h"
 
+#include "combat/bullets/bullet.h"
 #include "contracts/game.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/random/random.h"
-#include "engine/render/particle_system.h"
 #include "engine/slicing/sliceable.h"
 #include "terrain/explosions/explosion.h"
 
@@ -15,7 +15,6 @@ namespace {
 constexpr Seconds LongestSettling = 1s;
 constexpr Seconds SettlingAfterContact = 0.2s;
 constexpr Seconds FuseTime = 0.2s;
-constexpr Seconds EffectLifetime = 3s;
 constexpr float HardestSafeKnock = 1;
 constexpr float JumpImpulse = 10;
 constexpr float MaxSpinImpulse = 1;
@@ -55,8 +54,7 @@ void ExplodingObject::Damage() {
 void ExplodingObject::BlowUp() {
     Slicing::SliceAll(Polygon2D::Circle(_setup.Range), Position().XY(), /*destroyInside=*/true);
     Explosion::Explode(Position(), _setup.Range, _setup.Force, _setup.Damage, false, false);
-    if (_setup.Explosion)
-        _setup.Explosion.Instantiate({.Position = Position()}).Object().DestroyAfter(EffectLifetime);
+    PlayEffect(_setup.Explosion, Position());
     Object().Destroy();
 }
 

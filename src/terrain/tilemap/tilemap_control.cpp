@@ -1,9 +1,9 @@
 #include "terrain/tilemap/tilemap_control.h"
 
+#include "combat/bullets/bullet.h"
 #include "contracts/i_has_hp.h"
 #include "engine/log/log.h"
 #include "engine/physics/physics_2d.h"
-#include "engine/render/particle_system.h"
 #include "engine/tilemap/tilemap.h"
 #include "terrain/explosions/explosion_pattern.h"
 #include "terrain/tilemap/level_tiles_data.h"
@@ -14,7 +14,6 @@ namespace Halvik::Vexlings {
 namespace {
 
 constexpr Seconds PatternLifetime = 1s;
-constexpr Seconds RubbleLifetime = 3s;
 constexpr Vector3Int OneUp{0, 1};
 
 /// Bodies at rest sink a little into what they touch. This much overlap is leaning on a tile, not being under it.
@@ -85,6 +84,10 @@ Vector3 TilemapControl::GetTeleportPosition(Vector3 bulletPos, Vector3 /*hitPos*
     return _setup.Map->CellCenter(_setup.Map->HasTile(cell + OneUp) ? cell - OneUp : cell);
 }
 
+void TilemapControl::OnBulletHitTile(Vector3 /*tilePosition*/, const Bullet& bullet) {
+    Blast(bullet.Position(), bullet.Pattern(), bullet.ExplosionForce(), bullet.Damage());
+}
+
 void TilemapControl::Blast(Vector3 position, const Template<ExplosionPattern>& pattern, float force, float damage) {
     const Vector3Int center = GetNearestTilePos(position);
     ExplosionPattern& blast = pattern.Instantiate({.Position = GetTilePositionInWorld(center)});
@@ -146,8 +149,8 @@ void TilemapControl::MoveTileDown(int x, int y) {
 }
 
 void TilemapControl::DestroyTile(int x, int y) {
-    if (_inPlay && _setup.Rubble)
-        _setup.Rubble.Instantiate({.Position = _setup.Map->CellCenter({x, y})}).Object().DestroyAfter(RubbleLifetime);
+    if (_inPlay)
+        PlayEffect(_setup.Rubble, _setup.Map->CellCenter({x, y}));
     _setup.Map->ClearTile({x, y});
     CheckTileData();
 }
