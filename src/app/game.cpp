@@ -6,6 +6,7 @@
 #include "engine/scene/scene_manager.h"
 #include "match/progression/stat_manager.h"
 #include "scenes/game_content.h"
+#include "scenes/menu_scene.h"
 #include "scenes/startup_scene.h"
 
 namespace Halvik::Vexlings {
@@ -28,7 +29,7 @@ void InstallServices(Container& services, const GameContent& content) {
 
 void RegisterScenes(SceneManager& scenes, const GameContent& content) {
     scenes.Register(SceneIndex::StartUp, "StartUp", [&content](Scene& scene) { BuildStartUpScene(scene, content); });
-    scenes.Register(SceneIndex::MainMenu, "MainMenu", [](Scene&) {});
+    scenes.Register(SceneIndex::MainMenu, "MainMenu", [&content](Scene& scene) { BuildMenuScene(scene, content); });
     scenes.Register(SceneIndex::Gameplay, "Gameplay", [](Scene&) {});
 }
 

@@ -1,5 +1,7 @@
 #include "scenes/game_content.h"
 
+#include "scenes/run_screens.h"
+
 namespace Halvik::Vexlings {
 
 GameContent GameContent::Load() {
@@ -11,6 +13,7 @@ GameContent GameContent::Load() {
 
     content.Characters = LoadCharacters();
     content.Stats = LoadStats();
+    content.Abilities = LoadAbilities(*content.Stats);
     content.Upgrades = LoadUpgrades();
 
     // TEMPORARY: with real spells, content.Rewards = LoadRewards(*content.Spells);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/data/ability_data.h"
 #include "match/data/world_data.h"
 #include "scenes/backdrop.h"
 #include "scenes/effects.h"
@@ -17,6 +18,7 @@ struct GameContent {
     Vexlings::Characters Characters{};
     std::shared_ptr<const StatDataBase> Stats{};
     std::shared_ptr<const PermanentUpgradesData> Upgrades{};
+    std::shared_ptr<const AbilityUpgradeList> Abilities{};
 
     /// The spells that have a card.
     std::shared_ptr<const AllSpells> Spells{};

@@ -16,11 +16,15 @@ constexpr int LargestHashKey = 9'999'999;
 GameSettings LoadSettings(const Skies& skies) {
     const ContentNode file = ContentNode::Load("settings.json");
     const ContentNode splash = file["splash"];
-    if (!skies.contains(splash["sky"].String()))
-        splash["sky"].Fail("must be one of the skies in skies.json");
+    const auto readSky = [&skies](const ContentNode& name) {
+        if (!skies.contains(name.String()))
+            name.Fail("must be one of the skies in skies.json");
+        return name.String();
+    };
     return {
         .SaveHashKey = file["saveHashKey"].Int(SmallestHashKey, LargestHashKey),
-        .SplashSky = splash["sky"].String(),
+        .SplashSky = readSky(splash["sky"]),
+        .MenuSky = readSky(file["menu"]["sky"]),
         .ForceStartLoadingTime = splash["forceStartLoadingTime"].Duration(),
         .SceneActivationWaitTimeAfterVideo = splash["sceneActivationWaitTimeAfterVideo"].Duration(),
     };

@@ -9,8 +9,9 @@ namespace Halvik::Vexlings {
 struct GameSettings {
     /// Seven digits. Changing it makes the hash of every existing save a mismatch.
     int SaveHashKey = 0;
-    /// The name of a sky.
+    /// The names of skies.
     std::string SplashSky{};
+    std::string MenuSky{};
     Seconds ForceStartLoadingTime{};
     Seconds SceneActivationWaitTimeAfterVideo{};
 };

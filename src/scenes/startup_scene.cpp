@@ -7,6 +7,7 @@
 #include "framework/bootstrap/game_initializer.h"
 #include "framework/bootstrap/scene_loader.h"
 #include "scenes/game_content.h"
+#include "scenes/run_screens.h"
 #include "scenes/splash.h"
 
 namespace Halvik::Vexlings {
@@ -30,6 +31,7 @@ void BuildStartUpScene(Scene& scene, const GameContent& content) {
     // These stay for the rest of the game.
     scene.CreateObject("AnalyticsEvents").AddComponent<AnalyticsEvents>();
     scene.CreateObject("Playtime").AddComponent<PlaytimeHandler>();
+    BuildCoinCounter(scene);
 }
 
 } // namespace Halvik::Vexlings
