@@ -1,6 +1,7 @@
 #include "app/game.h"
 
 #include "analytics/analytics_installers.h"
+#include "app/developer_options.h"
 #include "app/game_installer.h"
 #include "contracts/game.h"
 #include "engine/scene/scene_manager.h"
@@ -46,6 +47,7 @@ void StartGame(GameContent content) {
     const GameContent& bound = services.BindNew<const GameContent>(std::move(content));
     InstallServices(services, bound);
     RegisterScenes(scenes, bound);
+    scenes.SceneLoaded.SubscribeOnce(services, [](Scene&, LoadSceneMode) { DeveloperOptions::OnStartup(); });
     scenes.Load(SceneIndex::StartUp);
 }
 

@@ -8,6 +8,7 @@ GameContent GameContent::Load() {
     GameContent content;
     content.Skies = LoadSkies();
     content.Settings = LoadSettings(content.Skies);
+    LoadBuildNumber();
     LoadAnalyticsSettings();
     content.Effects = Effects::Load();
 

@@ -4,6 +4,7 @@
 #include "engine/content/content_node.h"
 #include "engine/content/resources.h"
 #include "engine/platform/facebook_sdk.h"
+#include "framework/services/build_number_container.h"
 
 namespace Halvik::Vexlings {
 namespace {
@@ -28,6 +29,12 @@ GameSettings LoadSettings(const Skies& skies) {
         .ForceStartLoadingTime = splash["forceStartLoadingTime"].Duration(),
         .SceneActivationWaitTimeAfterVideo = splash["sceneActivationWaitTimeAfterVideo"].Duration(),
     };
+}
+
+void LoadBuildNumber() {
+    using Lite::Utils::BuildNumberContainer;
+    const int number = ContentNode::Load("settings.json")["buildNumber"].Int();
+    Resources::Add(BuildNumberContainer::ResourcePath, std::make_shared<BuildNumberContainer>(number));
 }
 
 void LoadAnalyticsSettings() {

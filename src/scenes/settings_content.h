@@ -19,6 +19,9 @@ struct GameSettings {
 /// Reads settings.json.
 GameSettings LoadSettings(const Skies& skies);
 
+/// Reads the build number in settings.json into its resource.
+void LoadBuildNumber();
+
 /// Reads analytics.json into the analytics package's resource and the settings of the SDKs.
 void LoadAnalyticsSettings();
 
