@@ -32,6 +32,8 @@ public:
     bool IsEmptySave() const { return _isEmptySave; }
 
     bool InitSaveData() override;
+    /// Loads the file again, silently.
+    void HashInit() { LoadData(/*log=*/false); }
     void RemoveKey(const std::string& key, SaveMode saveMode = SaveMode::Normal,
                    const SavedToFileCallback& callback = {}) override;
     void RemoveKeys(const std::vector<std::string>& keys, SaveMode saveMode = SaveMode::Normal,
