@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "contracts/upgrade_id.h"
+#include "engine/log/log.h"
 #include "engine/physics/collider_2d.h"
 #include "match/data/weapon_data.h"
 #include "match/levels/room_handler.h"
@@ -22,6 +23,10 @@ constexpr Seconds EffectLifetime = 3s;
 void PlayEffect(const Template<ParticleSystem>& effect, Vector3 position) {
     if (effect)
         effect.Instantiate({.Position = position}).Object().DestroyAfter(EffectLifetime);
+}
+
+void LogShotError(std::string_view reason) {
+    Log::Error("<color=red>ERROR</color>{}", reason);
 }
 
 void Bullet::Inject(Container& services) {
@@ -63,6 +68,10 @@ void Bullet::Throw(Vector2 position, Vector2 velocity, FlightEnded enableShootin
 }
 
 void Bullet::ImpactExplosion(Vector3 pos) {
+    if (!_pattern) {
+        LogShotError(Object().Name() + " has no pattern to blast");
+        return;
+    }
     // Sliceable ground has no cells to place a pattern in.
     if (_tilemap)
         _tilemap->OnBulletHitTile(pos, *this);

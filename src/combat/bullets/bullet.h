@@ -18,6 +18,8 @@ struct WeaponData;
 
 /// Plays an effect, if there is one, and removes it when it is surely over.
 void PlayEffect(const Template<ParticleSystem>& effect, Vector3 position);
+/// Reports a shot that could not be carried out.
+void LogShotError(std::string_view reason);
 
 /// A pooled projectile. As it stands it points along its flight, ends at the first thing it touches and blasts its
 /// pattern there; one that strays far from where it first started ends without a blast.
@@ -52,6 +54,7 @@ public:
     virtual void LaunchBullet(Vector2 /*position*/, Vector2 /*direction*/, FlightEnded /*enableShooting*/) {}
     /// Leaves its parent and flies from there, for a shooter that works out the velocity itself.
     void Throw(Vector2 position, Vector2 velocity, FlightEnded enableShooting);
+    /// A bullet that was never set up has no pattern, and logs an error instead.
     virtual void ImpactExplosion(Vector3 pos);
     /// Ends the flight.
     virtual void DestroyBullet();

@@ -22,9 +22,13 @@ void SplitBullet::InitSplitBullet(Vector2 /*position*/, Vector2 direction, bool 
                                   std::shared_ptr<Utils::Pool> childBulletPool, int bulletCount,
                                   FlightEnded enableShooting, std::function<void(int)> callback) {
     _splitTimer = After(_timeUntilSplit, [=, this] {
-        DoSplit(bulletCount, direction.Length(), *stats, *weaponData, childBulletPool.get(), enableShooting);
-        PlayExplosion(_smokePuff);
-        callback(bulletCount);
+        try {
+            DoSplit(bulletCount, direction.Length(), *stats, *weaponData, childBulletPool.get(), enableShooting);
+            PlayExplosion(_smokePuff);
+            callback(bulletCount);
+        } catch (const std::exception& error) {
+            LogShotError(error.what());
+        }
         enableShooting(*this);
     });
 }
@@ -35,18 +39,19 @@ void SplitBullet::DoSplit(int bulletCount, float magnitude, const StatManager& s
         return;
     if (!bulletPool)
         throw std::invalid_argument("A split needs a pool of bullets to split into");
+    if (bulletCount > std::ssize(Angles))
+        throw std::invalid_argument("A bullet splits into six at most");
 
     const float radiusFactor = bulletCount == 1 ? 1 : std::pow(RadiusFactorPerChild, static_cast<float>(bulletCount));
     const Vector2 velocity = Object().Right().XY() * magnitude * Body().Speed();
     for (int i = 0; i < bulletCount; ++i) {
-        const float angle = Angles.at(i);
         const auto child = bulletPool->GetElement<PlayerBullet>();
         if (!child)
             continue;
         child->SetExplosionRadius(radiusFactor * weaponData.ExplosionRadius *
                                   stats.GetStatValue(UpgradeID::ExplosionRadius));
         child->SetExplosionEffect(weaponData.ExplosionEffect);
-        child->Throw(Position().XY(), Rotated(velocity, -angle), enableShooting);
+        child->Throw(Position().XY(), Rotated(velocity, -Angles[i]), enableShooting);
     }
 }
 

@@ -13,7 +13,7 @@ public:
     void OnDisable() override { _splitTimer.Cancel(); }
 
     /// Starts the wait. After the split, `callback` hears the number of children and `enableShooting` gets this bullet,
-    /// as it later gets each child.
+    /// as it later gets each child. A split that fails is logged, and the bullet comes back all the same.
     void InitSplitBullet(Vector2 position, Vector2 direction, bool hasNapalm, Ref<StatManager> stats,
                          std::shared_ptr<const WeaponData> weaponData, std::shared_ptr<Utils::Pool> childBulletPool,
                          int bulletCount, FlightEnded enableShooting, std::function<void(int)> callback);
