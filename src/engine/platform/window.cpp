@@ -4,6 +4,7 @@
 #include "engine/render/backend/scene_drawing.h"
 #include "engine/render/backend/sdl_surface.h"
 #include "engine/render/backend/window_output.h"
+#include "engine/render/font.h"
 #include "engine/runtime.h"
 
 #include <SDL.h>
@@ -101,6 +102,8 @@ Window::Window(Setup setup) : _setup(std::move(setup)) {
 Window::~Window() = default;
 
 void Window::Open(const Sprite& icon) {
+    // A missing font should stop the start, and not fail in every frame.
+    Font::Ascent();
     if (!_native)
         _native = std::make_unique<Native>();
     const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI |

@@ -22,7 +22,7 @@ public:
     /// The picture's width over its height.
     float Aspect() const { return _aspect; }
 
-    /// Throws when there is no display. An icon that does not exist is left out.
+    /// Throws when there is no display or no font. An icon that does not exist is left out.
     void Open(const Sprite& icon);
 
     // These two need the window open and a runtime running.

@@ -20,7 +20,7 @@ constexpr float AlwaysAllowedArea = 1 << 20;
 constexpr float LargestZoom = 8;
 
 /// A picture of more pixels would stall the frame that first shows it, so it starts this many times coarser.
-constexpr int LargestImmediateArea = 500 * 500;
+constexpr int LargestImmediateArea = 320 * 320;
 constexpr int PreviewCoarseness = 3;
 
 } // namespace
