@@ -15,9 +15,9 @@ constexpr float StepSlack = 0.1f;
 // Limits on a raster. Beyond them a picture is enlarged, which only soft backdrops ever need.
 constexpr float ShortestSide = 8;
 constexpr float LongestSide = 4000;
-constexpr float LargestAreaInScreens = 1.25f;
+constexpr float LargestAreaInScreens = 1;
 constexpr float AlwaysAllowedArea = 1 << 20;
-constexpr float LargestZoom = 8;
+constexpr float LargestZoom = 4;
 
 /// A picture of more pixels would stall the frame that first shows it, so it starts this many times coarser.
 constexpr int LargestImmediateArea = 320 * 320;
