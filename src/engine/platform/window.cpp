@@ -14,6 +14,10 @@
 #include <csignal>
 #include <stdexcept>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace Halvik::Engine {
 namespace {
 
@@ -26,6 +30,14 @@ volatile std::sig_atomic_t quitSignalled = 0;
 
 void OnQuitSignal(int /*signal*/) {
     quitSignalled = 1;
+}
+
+/// Pictures of several megabytes come and go as the camera zooms; by default the allocator would hoard their memory.
+void ReturnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+    constexpr int LargeBlock = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, LargeBlock);
+#endif
 }
 
 [[noreturn]] void FailToOpen() {
@@ -88,6 +100,7 @@ struct Window::Native {
 Window::Window(Setup setup) : _setup(std::move(setup)) {
     std::signal(SIGINT, OnQuitSignal);
     std::signal(SIGTERM, OnQuitSignal);
+    ReturnLargeBlocksToTheSystem();
 
     SDL_Point size{_setup.Size.x, _setup.Size.y};
     if (_setup.Fullscreen) {

@@ -166,14 +166,14 @@ TEST_F(DrawingTest, ForgetsIdleSizesAndDrawsThemAgainWhenNeeded) {
     const Ref<SpriteRenderer> shown = Put("block", {}).GetComponent<SpriteRenderer>();
     shown->SetSize(Vector2{100, 100});
 
-    constexpr int Pictures = 12;
+    constexpr int Pictures = 24;
     for (int frame = 0; frame <= Pictures; ++frame) {
         const std::string name = fmt::format("large{}", frame % Pictures);
         WriteSvg(name, R"(<rect x="60" y="60" width="8" height="8" fill="#f00"/>)");
         shown->SetSprite(Sprite(name));
         DrawScreen(context);
         EXPECT_THAT(device.Target().At(Target.x / 2, Target.y / 2), LooksLike(Color::Red));
-        EXPECT_LE(context.Atlas().Bytes(), 24U << 20);
+        EXPECT_LE(context.Atlas().Bytes(), 18U << 20);
     }
 }
 

@@ -141,11 +141,21 @@ HALVIK_VECTORISED void TintEvenly(Pixel* run, int count, Pixel tint) {
         run[i] = Multiply(run[i], tint);
 }
 
-HALVIK_VECTORISED void TintGradually(Pixel* run, int count, std::array<Ramp, 4> channels) {
-    for (int i = 0; i < count; ++i) {
-        const auto at = [i](Ramp ramp) { return std::clamp(ramp.At(i) >> FractionBits, 0, 255); };
-        run[i] = Multiply(run[i], Pack(at(channels[0]), at(channels[1]), at(channels[2]), at(channels[3])));
-    }
+/// Red, green, blue and alpha along a run.
+using Gradient = std::array<Ramp, 4>;
+
+inline Pixel ColorAt(const Gradient& gradient, int index) {
+    const auto at = [index](Ramp ramp) { return std::clamp(ramp.At(index) >> FractionBits, 0, 255); };
+    return Pack(at(gradient[0]), at(gradient[1]), at(gradient[2]), at(gradient[3]));
+}
+
+HALVIK_VECTORISED void TintGradually(Pixel* run, int count, Gradient tints) {
+    for (int i = 0; i < count; ++i)
+        run[i] = Multiply(run[i], ColorAt(tints, i));
+}
+
+HALVIK_VECTORISED void Fill(Pixel* run, int count, Pixel color) {
+    std::fill_n(run, count, color);
 }
 
 HALVIK_VECTORISED void Blend(Pixel* __restrict target, const Pixel* __restrict run, int count) {
@@ -157,27 +167,31 @@ HALVIK_VECTORISED void Blend(Pixel* __restrict target, const Pixel* __restrict r
 class Shader {
 public:
     Shader(const DeviceVertex* corners, float area, const Bitmap* texture)
-        : _texture(texture), _tint(corners[0].Tint), _evenTint(_tint == corners[1].Tint && _tint == corners[2].Tint),
-          _u(Coordinate(corners, area, &DeviceVertex::U, texture ? texture->Width() : 0)),
+        : _texture(texture), _u(Coordinate(corners, area, &DeviceVertex::U, texture ? texture->Width() : 0)),
           _v(Coordinate(corners, area, &DeviceVertex::V, texture ? texture->Height() : 0)),
           _channels{Channel(corners, area, Red), Channel(corners, area, Green), Channel(corners, area, Blue),
                     Channel(corners, area, Alpha)} {}
 
     /// (x, y) is the centre of the first pixel.
     void Shade(Pixel* target, int count, float x, float y) const {
-        std::array<Pixel, RunLength> run;
-        if (!_texture) {
-            std::fill_n(run.data(), count, OpaqueWhite);
-        } else if (!Sample(run.data(), count, *_texture, _u.From(x, y), _v.From(x, y))) {
+        const Gradient tints{_channels[0].From(x, y), _channels[1].From(x, y), _channels[2].From(x, y),
+                             _channels[3].From(x, y)};
+        const bool evenTint = std::ranges::all_of(tints, [](Ramp ramp) { return ramp.Step == 0; });
+        const Pixel tint = ColorAt(tints, 0);
+        if (!_texture && evenTint && Alpha(tint) == Alpha(OpaqueWhite)) {
+            Fill(target, count, tint);
             return;
         }
-        if (!_evenTint) {
-            TintGradually(
-                run.data(), count,
-                {_channels[0].From(x, y), _channels[1].From(x, y), _channels[2].From(x, y), _channels[3].From(x, y)});
-        } else if (_tint != OpaqueWhite) {
-            TintEvenly(run.data(), count, _tint);
-        }
+
+        std::array<Pixel, RunLength> run;
+        if (!_texture)
+            Fill(run.data(), count, OpaqueWhite);
+        else if (!Sample(run.data(), count, *_texture, _u.From(x, y), _v.From(x, y)))
+            return;
+        if (!evenTint)
+            TintGradually(run.data(), count, tints);
+        else if (tint != OpaqueWhite)
+            TintEvenly(run.data(), count, tint);
         Blend(target, run.data(), count);
     }
 
@@ -195,8 +209,6 @@ private:
     }
 
     const Bitmap* _texture;
-    Pixel _tint;
-    bool _evenTint;
     Plane _u;
     Plane _v;
     std::array<Plane, 4> _channels;
@@ -240,7 +252,7 @@ std::unique_ptr<DeviceTexture> SoftwareDevice::CreateTexture(int width, int heig
 }
 
 void SoftwareDevice::Clear(Pixel color) {
-    std::fill_n(_target.Row(0), _target.Width() * _target.Height(), color);
+    Fill(_target.Row(0), _target.Width() * _target.Height(), color);
 }
 
 void SoftwareDevice::Draw(const DeviceTexture* texture, std::span<const DeviceVertex> triangles) {

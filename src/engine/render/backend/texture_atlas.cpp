@@ -12,8 +12,8 @@ constexpr int SharedPageSize = 1024;
 constexpr int LargestSharedPicture = SharedPageSize / 3;
 
 /// The budget is this many times the target's own pixels, and no less than the smallest budget.
-constexpr std::size_t BudgetInScreens = 7;
-constexpr std::size_t SmallestBudget = 24 << 20;
+constexpr std::size_t BudgetInScreens = 5;
+constexpr std::size_t SmallestBudget = 18 << 20;
 
 /// A page is not forgotten while more than this share of it is on screen.
 constexpr float BusyShare = 0.2f;
