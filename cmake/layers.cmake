@@ -17,12 +17,6 @@ function(vexlings_layer name)
     list(REMOVE_ITEM sources ${claimed} ${PROJECT_SOURCE_DIR}/src/app/main.cpp)
     set_property(GLOBAL APPEND PROPERTY VEXLINGS_CLAIMED_SOURCES ${sources})
 
-    if(NOT sources) # TEMPORARY
-        add_library(${name} INTERFACE)
-        target_include_directories(${name} INTERFACE ${include_root})
-        target_link_libraries(${name} INTERFACE ${LAYER_USES})
-        return()
-    endif()
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${include_root})
     target_link_libraries(${name} PUBLIC ${LAYER_USES})

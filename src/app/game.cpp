@@ -7,6 +7,7 @@
 #include "engine/scene/scene_manager.h"
 #include "match/progression/stat_manager.h"
 #include "scenes/game_content.h"
+#include "scenes/gameplay_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/startup_scene.h"
 
@@ -31,7 +32,7 @@ void InstallServices(Container& services, const GameContent& content) {
 void RegisterScenes(SceneManager& scenes, const GameContent& content) {
     scenes.Register(SceneIndex::StartUp, "StartUp", [&content](Scene& scene) { BuildStartUpScene(scene, content); });
     scenes.Register(SceneIndex::MainMenu, "MainMenu", [&content](Scene& scene) { BuildMenuScene(scene, content); });
-    scenes.Register(SceneIndex::Gameplay, "Gameplay", [](Scene&) {});
+    scenes.Register(SceneIndex::Gameplay, "Gameplay", [&content](Scene& scene) { BuildGameplayScene(scene, content); });
 }
 
 } // namespace
@@ -45,6 +46,7 @@ void StartGame(GameContent content) {
     Container& services = scenes.PersistentScene().Services();
     // Bound first, the content outlives every scene and service that refers to it.
     const GameContent& bound = services.BindNew<const GameContent>(std::move(content));
+    SetUpLayers();
     InstallServices(services, bound);
     RegisterScenes(scenes, bound);
     scenes.SceneLoaded.SubscribeOnce(services, [](Scene&, LoadSceneMode) { DeveloperOptions::OnStartup(); });

@@ -20,6 +20,6 @@ inline constexpr Layer Baking = 9;
 inline constexpr Layer UI = 10;
 
 /// What a character can stand on.
-inline constexpr LayerMask Ground{Terrain};
+inline constexpr LayerMask Ground{Terrain, Prop};
 
 } // namespace Halvik::Vexlings::Layers

@@ -120,7 +120,7 @@ BattleDeckMenu& BuildBattleDeck(SceneObject& canvas, const GameContent& content)
         "SpellPanel", [spells = content.Spells](SceneObject & object) -> auto& {
             return BuildDeckPanel(object, spells);
         });
-    return page.AddComponent<BattleDeckMenu>(panelTemplate, grid.Object(), content.InitialSpells);
+    return page.AddComponent<BattleDeckMenu>(panelTemplate, grid.Object(), content.Book.Initial);
 }
 
 RewardClaimScreen& BuildChestScreen(SceneObject& canvas, const GameContent& content) {

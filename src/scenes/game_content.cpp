@@ -1,5 +1,8 @@
 #include "scenes/game_content.h"
 
+#include "engine/content/content_node.h"
+#include "scenes/level_content.h"
+
 #include "scenes/run_screens.h"
 
 namespace Halvik::Vexlings {
@@ -17,12 +20,16 @@ GameContent GameContent::Load() {
     content.Abilities = LoadAbilities(*content.Stats);
     content.Upgrades = LoadUpgrades();
 
-    // TEMPORARY: with real spells, content.Rewards = LoadRewards(*content.Spells);
-    content.Spells = std::make_shared<AllSpells>();
-    content.Rewards = std::make_shared<ShardRewards>();
+    const Patterns patterns = Patterns::Load();
+    content.Book = SpellBook::Load(patterns, content.Effects);
+    content.Spells = std::make_shared<AllSpells>(AllSpells{content.Book.Deck});
+    content.ComputerHand = content.Book.ReadComputerHand(ContentNode::Load("spells.json")["computer"]);
+    content.Rewards = LoadRewards(*content.Spells);
 
-    content.TutorialLevels = std::make_shared<WorldData>();
-    content.MultiplayerLevels = std::make_shared<WorldData>();
+    content.Wizards = WizardKit::From(patterns, content.Effects);
+    content.Tiles = std::make_shared<TileSet>(TileSet::Load());
+    content.TutorialLevels = LoadTutorialLevels(content);
+    content.MultiplayerLevels = LoadMultiplayerLevels(content);
     return content;
 }
 

@@ -3,9 +3,12 @@
 #include "match/data/ability_data.h"
 #include "match/data/world_data.h"
 #include "scenes/backdrop.h"
+#include "scenes/character_templates.h"
 #include "scenes/effects.h"
 #include "scenes/progression_content.h"
 #include "scenes/settings_content.h"
+#include "scenes/spell_content.h"
+#include "scenes/tile_set.h"
 
 namespace Halvik::Vexlings {
 
@@ -20,12 +23,14 @@ struct GameContent {
     std::shared_ptr<const PermanentUpgradesData> Upgrades{};
     std::shared_ptr<const AbilityUpgradeList> Abilities{};
 
-    /// The spells that have a card.
+    SpellBook Book{};
+    /// The book's deck, as the inventories take it.
     std::shared_ptr<const AllSpells> Spells{};
-    /// Those that every player owns from the start.
-    std::vector<std::shared_ptr<const WeaponData>> InitialSpells{};
+    SpellBook::Spells ComputerHand{};
     std::shared_ptr<const ShardRewards> Rewards{};
 
+    WizardKit Wizards{};
+    std::shared_ptr<const TileSet> Tiles{};
     std::shared_ptr<const WorldData> TutorialLevels{};
     std::shared_ptr<const WorldData> MultiplayerLevels{};
 

@@ -3,6 +3,7 @@
 #include "combat/spells/teleporter.h"
 #include "contracts/game.h"
 #include "engine/physics/physics_2d.h"
+#include "match/data/weapon_data.h"
 #include "terrain/tilemap/tilemap_control.h"
 
 namespace Halvik::Vexlings {
@@ -11,6 +12,10 @@ namespace {
 constexpr float ClearanceRadius = 0.25f;
 
 } // namespace
+
+bool IsRope(const WeaponData& spell) {
+    return spell.BulletTemplate && dynamic_cast<const TeleportBullet*>(&spell.BulletTemplate.Prototype());
+}
 
 void TeleportBullet::LaunchBullet(Vector2 position, Vector2 direction, FlightEnded enableShooting) {
     Object().SetPosition(position);

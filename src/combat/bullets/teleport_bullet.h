@@ -26,4 +26,7 @@ private:
     bool _insideGround = false;
 };
 
+/// Whether the spell throws one.
+bool IsRope(const WeaponData& spell);
+
 } // namespace Halvik::Vexlings

@@ -1,9 +1,9 @@
 #include "combat/spells/spell_invoker.h"
 
 #include "combat/bullets/bullet.h"
-#include "combat/character/character_base.h"
 #include "combat/spells/shield_handler.h"
 #include "combat/spells/spell_data_instance.h"
+#include "contracts/i_has_hp.h"
 #include "terrain/explosions/explosion_pattern.h"
 #include "terrain/explosions/target_outline_drawer.h"
 
@@ -45,7 +45,7 @@ void SpellInvoker::InstantCast(const Card& spell) {
     else
         return;
 
-    PlayEffect(data.ExplosionEffect, Position() + ToCharacterMiddle);
+    PlayEffect(data.ExplosionEffect, Position());
     if (SpellLaunched)
         SpellLaunched(spell);
 }

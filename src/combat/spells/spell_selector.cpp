@@ -17,10 +17,6 @@ namespace {
 /// The time a used card takes to fly off the bar.
 constexpr Seconds NewCardDelay = 0.5s;
 
-bool IsRope(const WeaponData& spell) {
-    return spell.BulletTemplate && dynamic_cast<const TeleportBullet*>(&spell.BulletTemplate.Prototype());
-}
-
 } // namespace
 
 void SpellSelector::Inject(Container& services) {

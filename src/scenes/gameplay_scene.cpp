@@ -1,0 +1,77 @@
+#include "scenes/gameplay_scene.h"
+
+#include "contracts/layers.h"
+#include "engine/physics/physics_2d.h"
+#include "engine/platform/mesh_renderer.h"
+#include "engine/render/camera_brain.h"
+#include "match/flow/camera_priority.h"
+#include "match/levels/gameplay_scene_installer.h"
+#include "match/levels/room_handler.h"
+#include "scenes/game_content.h"
+#include "scenes/match_overlay.h"
+
+namespace Halvik::Vexlings {
+namespace {
+
+/// What the cards and the turn label cover.
+constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 300, .Top = 130};
+constexpr Seconds BlendTime = 1.1s;
+/// Up in the sky over the middle of a level, from where the view sinks onto it.
+constexpr Vector2 OpeningView{32, 46};
+
+VirtualCamera& AddVirtualCamera(Scene& scene, std::string name, const VirtualCamera::Setup& setup) {
+    return scene.CreateObject(std::move(name)).AddComponent<VirtualCamera>(setup);
+}
+
+} // namespace
+
+void SetUpLayers() {
+    using namespace Layers;
+    // Characters pass through each other; their models step aside instead.
+    Physics2D::SetLayersMet(Character, {DefaultLayer, Terrain, Layers::Bullet, Prop, Zone, Pickup});
+    Physics2D::SetLayersMet(Layers::Bullet, {DefaultLayer, Terrain, Character, Prop, Zone});
+    Physics2D::SetLayersMet(Rope, {DefaultLayer, Terrain, Prop, Zone});
+    Physics2D::SetLayersMet(OverlapSensor, {OverlapSensor});
+}
+
+void BuildGameplayScene(Scene& scene, [[maybe_unused]] const GameContent& content) {
+    SceneObject& camera = scene.CreateObject("MainCamera");
+    camera.AddComponent<Camera>(Camera::Setup{.CullingMask = ~LayerMask{Layers::Baking}});
+    camera.AddComponent<CameraBrain>(BlendTime);
+
+    auto& groupCamera = AddVirtualCamera(
+        scene, "GroupCamera",
+        {.Priority = CameraPriority::Group, .MinHalfHeight = 14, .MaxHalfHeight = 28, .Margins = OverlayMargins});
+    auto& transitionCamera = AddVirtualCamera(scene, "TransitionCamera", {.MinHalfHeight = 24});
+    transitionCamera.Object().SetPosition(OpeningView);
+
+    const MatchOverlay overlay = BuildMatchOverlay(scene);
+    auto& room = scene.CreateObject("Room").AddComponent<RoomHandler>(RoomHandler::Setup{
+        .GameplayUI = overlay.Controller,
+        .GroupCamera = groupCamera,
+        .TransitionCamera = transitionCamera,
+        .BedrockRenderer = scene.CreateObject("Bedrock").AddComponent<MeshRenderer>(),
+        .RenderCamera = scene.CreateObject("RenderCamera").AddComponent<Camera>(Camera::Setup{.IsMain = false}),
+    });
+    scene.AddInstaller<GameplaySceneInstaller>(GameplaySceneInstaller::Setup{
+        .Room = room,
+        .Fingers = overlay.Joystick,
+        .SkillBar = overlay.SkillBar,
+        .PosIndicator = overlay.Indicators,
+        .GameplayUI = overlay.Controller,
+    });
+}
+
+Template<VirtualCamera> CharacterCameraTemplate() {
+    return {"CharacterCamera", [](SceneObject& object) -> VirtualCamera& {
+                return object.AddComponent<VirtualCamera>(VirtualCamera::Setup{
+                    .Priority = CameraPriority::Idle,
+                    .MinHalfHeight = 11,
+                    .MaxHalfHeight = 19,
+                    .Damping = 0.9s,
+                    .Margins = OverlayMargins,
+                });
+            }};
+}
+
+} // namespace Halvik::Vexlings

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/render/virtual_camera.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/template.h"
+
+namespace Halvik::Vexlings {
+
+struct GameContent;
+
+/// Says which of the game's layers meet. For start-up.
+void SetUpLayers();
+
+/// The cameras, the overlay and the room; the room then asks for the level.
+void BuildGameplayScene(Scene& scene, const GameContent& content);
+
+/// A character's own camera, which keeps what it frames clear of the overlay.
+Template<VirtualCamera> CharacterCameraTemplate();
+
+} // namespace Halvik::Vexlings
