@@ -65,6 +65,10 @@ void SkillButtonBar::SpellLaunched(const std::string& id) {
     }
 }
 
+bool SkillButtonBar::HasButton(const WeaponData& data) const {
+    return static_cast<bool>(FirstButton(data.Id));
+}
+
 void SkillButtonBar::ShowButton(const WeaponData& data) {
     for (const auto& card : _currentButtons) {
         if (card->ID() == data.Id)

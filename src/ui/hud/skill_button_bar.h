@@ -45,6 +45,7 @@ public:
     /// Shows the mana that is left, and uses up the card.
     void SpellLaunched(const std::string& id);
 
+    bool HasButton(const WeaponData& data) const;
     void ShowButton(const WeaponData& data);
     /// Hides every card, whatever the flag.
     void ShowButtons(bool show);
