@@ -22,10 +22,10 @@ std::vector<Vector2> ReadPoints(const ContentNode& list, std::size_t atLeast) {
     return points;
 }
 
+/// Islands in the sky have no bedrock.
 ColorPalette ReadPalette(const ContentNode& node) {
     return {
         .SkyboxMaterial = std::make_shared<Material>(Material{"Skybox", node["sky"].Tint()}),
-        .BedrockMaterial = std::make_shared<Material>(Material{"Bedrock", node["bedrock"].Tint()}),
         .SkyColor = node["sky"].Tint(),
         .EquatorColor = node["equator"].Tint(),
         .GroundColor = node["ground"].Tint(),
@@ -52,7 +52,7 @@ SplineShapeBaker& BuildIsland(SceneObject& island, SplineShape::Setup spline) {
 } // namespace
 
 DemoMap DemoMap::Load() {
-    const ContentNode file = ContentNode::Load("demo_level.json");
+    const ContentNode file = ContentNode::Load(File);
     DemoMap map{
         .Sky = file["sky"].String(),
         .Palette = ReadPalette(file["palette"]),

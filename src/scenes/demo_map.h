@@ -11,7 +11,9 @@ class TerrainShapeHandler;
 
 /// The layout of the demo level, whose ground is smooth and sliceable instead of tiled. All points are in the world.
 struct DemoMap {
-    /// Reads demo_level.json; throws a ContentError for a bad file.
+    static constexpr std::string_view File = "demo_level.json";
+
+    /// Throws a ContentError for a bad file.
     static DemoMap Load();
 
     /// From the origin to the furthest points of the islands.
