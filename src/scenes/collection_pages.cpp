@@ -70,7 +70,7 @@ ShardProgressPanel& BuildDeckPanel(SceneObject& panel, const Catalogue& spells) 
     card.AddComponent<CardLettering>(spells, AddCardCost(card));
 
     SceneObject& bar = AddPicture(panel, "progress_bar", {0, -106}).Object();
-    SceneObject& badge = AddPicture(panel, "new_badge", {58, 120}, 0.9f).Object();
+    SceneObject& badge = AddPicture(panel, "new_badge", {46, 124}, 0.9f).Object();
     badge.AddComponent<PopIn>(0.3s);
     badge.AddComponent<Sway>(Sway::Setup{.Period = 1s, .Rock = 8, .Pulse = 0.08f});
     badge.SetActive(false);
@@ -124,7 +124,7 @@ BattleDeckMenu& BuildBattleDeck(SceneObject& canvas, const GameContent& content)
 }
 
 RewardClaimScreen& BuildChestScreen(SceneObject& canvas, const GameContent& content) {
-    constexpr float Shade = 0.72f;
+    constexpr float Shade = 0.78f;
     constexpr Vector2 ButtonPosition{0, -445};
     constexpr Vector2 ButtonSize{460, 140};
 

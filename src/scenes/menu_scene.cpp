@@ -33,7 +33,7 @@ void FillTitlePage(SceneObject& page, MainMenu& menu) {
     battle.Object().AddComponent<Sway>(Sway::Setup{.Period = 1.4s, .Pulse = 0.025f});
     battle.Clicked.Subscribe(menu, [&menu] { menu.DisplayPlayerSelection(); });
 
-    Button& deck = AddButton(page, "Deck", Centered({0, -320}, {460, 136}), {"Spells", ButtonColor::Violet, "deck"});
+    Button& deck = AddButton(page, "Deck", Centered({0, -320}, {460, 136}), {"Deck", ButtonColor::Violet, "deck"});
     deck.Object().AddComponent<PopIn>(0.2s);
     deck.Clicked.Subscribe(menu, [&menu] { menu.DisplayBattleDeck(); });
 }
@@ -48,12 +48,12 @@ void AddMatchButton(SceneObject& panel, MainMenu& menu, Rivals rivals, int playe
 
     const float x = ButtonPitch * offsetInRow(players - FewestPlayers, MostPlayers - FewestPlayers + 1);
     const std::string name = shared ? fmt::format("Shared{}", players) : fmt::format("Versus{}", opponents);
-    SceneObject& button = CreateElement<Image>(panel, name, Centered({x, -36}, {376, 250}),
+    SceneObject& button = CreateElement<Image>(panel, name, Centered({x, -32}, {376, 244}),
                                                ButtonFace(shared ? ButtonColor::Blue : ButtonColor::Gold))
                               .Object();
     for (int i = 0; i < players; ++i) {
         const std::string_view head = shared || i == 0 ? PlayerHeads.at(static_cast<std::size_t>(i)) : "head_rival";
-        AddPicture(button, head, {HeadPitch * offsetInRow(i, players), 44}, 0.84f);
+        AddPicture(button, head, {HeadPitch * offsetInRow(i, players), 40}, 0.8f);
     }
     const std::string caption = shared ? fmt::format("{} players", players)
                                        : fmt::format("{} {}", opponents, opponents == 1 ? "opponent" : "opponents");
@@ -63,9 +63,9 @@ void AddMatchButton(SceneObject& panel, MainMenu& menu, Rivals rivals, int playe
 }
 
 void AddMatchRow(SceneObject& page, MainMenu& menu, Rivals rivals, std::string heading, float y) {
-    SceneObject& panel = AddPanel(page, "Matches", Centered({0, y}, {1260, 400}), PanelStyle::Night).Object();
+    SceneObject& panel = AddPanel(page, "Matches", Centered({0, y}, {1260, 392}), PanelStyle::Night).Object();
     panel.AddComponent<PopIn>(rivals == Rivals::Computer ? 0s : 0.08s);
-    AddLabel(panel, "Heading", Centered({0, 134}, {1100, 70}), Outlined(std::move(heading), 52));
+    AddLabel(panel, "Heading", Centered({0, 132}, {1100, 70}), Outlined(std::move(heading), 52));
     for (int players = FewestPlayers; players <= MostPlayers; ++players)
         AddMatchButton(panel, menu, rivals, players);
 }

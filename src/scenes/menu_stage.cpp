@@ -8,6 +8,7 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <array>
 
 namespace Halvik::Vexlings {
@@ -17,6 +18,8 @@ constexpr Vector2 CameraPosition{0, 16};
 constexpr float CameraHalfHeight = 9.5f;
 /// How far out the towers stand, as a share of the way to the edge of the screen.
 constexpr float TowerSpread = 0.72f;
+/// Keeps them clear of the buttons on a narrow screen.
+constexpr float NearestTower = 10;
 constexpr float TowerTop = 13;
 constexpr float TileSide = 2;
 constexpr float WizardScale = 1.5f;
@@ -139,7 +142,7 @@ void BuildMenuStage(Scene& scene, const Sky& sky, const Effects& effects) {
         stage.CreateChild("Camera", CameraPosition).AddComponent<Camera>(Camera::Setup{.HalfHeight = CameraHalfHeight});
     BuildBackdrop(stage, sky, {});
 
-    const float x = camera.View().width / 2 * TowerSpread;
+    const float x = std::max(camera.View().width / 2 * TowerSpread, NearestTower);
     std::array wizards{BuildTower(stage, -x, "Blue", {0.13f, 0.13f, 1}), BuildTower(stage, x, "Green", Color::Red)};
     std::vector<ShowDuel::Spell> spells;
     for (const char* id : {"spark", "fireball", "gust"})

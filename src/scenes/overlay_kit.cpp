@@ -19,6 +19,9 @@ constexpr float ButtonBorder = 48;
 /// The face of a button lies this far above its middle, because of the lip and shadow below it.
 constexpr float ButtonFaceLift = 9;
 
+/// Bluer than the ink, which would turn a warm sky to mud.
+constexpr Color ShadeColor = Color::FromRgb(0x24126b);
+
 /// Grows more slowly than the text, so that small letters keep an edge and large ones do not clog.
 constexpr float OutlineWidthFor(float fontSize) {
     return 2 + fontSize * 0.055f;
@@ -67,7 +70,7 @@ Image& AddPicture(SceneObject& parent, std::string_view picture, Vector2 positio
 
 Image& AddShade(SceneObject& parent, std::string name, float opacity) {
     return CreateElement<Image>(parent, std::move(name), Stretched(),
-                                {.Tint = Palette::Ink.WithAlpha(opacity), .BlocksPointer = true});
+                                {.Tint = ShadeColor.WithAlpha(opacity), .BlocksPointer = true});
 }
 
 Label& AddBanner(SceneObject& parent, std::string text, Vector2 position, float scale) {
