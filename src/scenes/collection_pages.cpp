@@ -135,7 +135,7 @@ RewardClaimScreen& BuildChestScreen(SceneObject& canvas, const GameContent& cont
     CreateElement(closed, "Sparkles", Centered({0, -20}, {900, 640})).AddComponent<Twinkles>(8);
     AddBanner(closed, "You earned a chest!", {0, 430});
 
-    Image& chest = AddPicture(screen, "chest_gold_closed", {0, 40});
+    Image& chest = CreateElement<Image>(screen, "Chest", Centered({0, 40}, {440, 410}), {});
     chest.Object().SetLocalScale(Vector3::One * 1.5f);
     chest.Object().AddComponent<PopIn>();
     chest.Object().AddComponent<Sway>(Sway::Setup{.Period = 1.2s, .Rock = 1.5f, .Pulse = 0.015f});

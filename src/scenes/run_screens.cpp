@@ -82,7 +82,7 @@ Label& AddRecordColumn(SceneObject& record, std::string heading, float x, Color 
     SceneObject& column = AddPanel(record, heading, Centered({x, -25}, {340, 190}), PanelStyle::Well).Object();
     AddLabel(column, "Heading", Centered({0, 54}, {300, 50}), Plain(std::move(heading), 36, Palette::Lilac));
     // The record's text starts with a line feed, which leaves the first line to the heading.
-    return AddLabel(column, "Record", Stretched({10, 10}), Outlined("\nWorld 1\nRoom 1", 44, color));
+    return AddLabel(column, "Reached", Stretched({10, 10}), Outlined("\nWorld 1\nRoom 1", 44, color));
 }
 
 RunFailedScreen& BuildRunFailedScreen(SceneObject& root) {
