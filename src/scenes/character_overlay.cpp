@@ -10,8 +10,8 @@ namespace Halvik::Vexlings {
 namespace {
 
 // In world units above the feet.
-constexpr float PlateHeight = 3.75f;
-constexpr float ArrowHeight = 5.1f;
+constexpr float PlateHeight = 3.85f;
+constexpr float ArrowHeight = 5.3f;
 
 /// A canvas in the world on which a unit is one pixel of the art.
 SceneObject& AddWorldCanvas(SceneObject& character, std::string name, float height) {
@@ -26,9 +26,9 @@ SceneObject& AddWorldCanvas(SceneObject& character, std::string name, float heig
 Ref<HPBar> BuildHealthPlate(SceneObject& character) {
     SceneObject& plate = AddWorldCanvas(character, "HealthPlate", PlateHeight);
     AddPicture(plate, "health_plate", {});
-    Image& trail = AddPicture(plate, "health_fill", {}, 1, Palette::Coral);
-    Image& health = AddPicture(plate, "health_fill", {}, 1, Palette::Leaf);
-    Label& number = AddLabel(plate, "Health", Centered({}, {150, 80}), Outlined("", 54, Color::White));
+    Image& trail = AddPicture(plate, "health_fill", {0, -21}, 1, Palette::Coral);
+    Image& health = AddPicture(plate, "health_fill", {0, -21}, 1, Palette::Leaf);
+    Label& number = AddLabel(plate, "Health", Centered({0, 15}, {150, 80}), Outlined("", 52, Color::White));
     return plate.AddComponent<HPBar>(health, trail, number);
 }
 

@@ -14,6 +14,11 @@ namespace {
 
 constexpr float ResultShade = 0.72f;
 
+/// Ink, with just enough of an edge that a name in any player's colour reads on a cream plate.
+Label::Setup OnCream(float size) {
+    return {.FontSize = size, .Tint = Palette::Ink, .OutlineWidth = size * 0.035f, .OutlineColor = Palette::Ink};
+}
+
 TouchJoystick& BuildJoystick(SceneObject& canvas) {
     SceneObject& stick = CreateElement<Image>(canvas, "Joystick", Anchored(Anchor::BottomLeft, {195, 195}, {300, 300}),
                                               {.Picture = UiSprite("joystick_base")})
@@ -70,11 +75,11 @@ Button& BuildSkipButton(SceneObject& canvas) {
 
 /// The label shares its object with the plate, so that hiding one hides both.
 Label& BuildTurnLabel(SceneObject& canvas) {
-    SceneObject& plate = CreateElement<Image>(canvas, "TurnLabel", Anchored(Anchor::Top, {0, -84}, {660, 144}),
+    SceneObject& plate = CreateElement<Image>(canvas, "TurnLabel", Anchored(Anchor::Top, {0, -82}, {620, 148}),
                                               {.Picture = UiSprite("turn_plate"), .Border = 56})
                              .Object();
     plate.AddComponent<PopIn>();
-    Label::Setup text = Outlined("", 40, Color::White);
+    Label::Setup text = OnCream(44);
     text.Alignment = {0.5f, 0.58f};
     return plate.AddComponent<Label>(text);
 }
@@ -105,7 +110,7 @@ MatchWinnerScreen& BuildWinnerScreen(SceneObject& canvas) {
     SceneObject& plate = AddPanel(screen, "Plate", Centered({0, -100}, {760, 290}), PanelStyle::Parchment).Object();
     plate.AddComponent<PopIn>();
     AddBanner(plate, "Victory!", {0, 130}, 1.15f);
-    Label& winner = AddLabel(plate, "Winner", Centered({0, -22}, {660, 120}), Outlined("", 84, Color::White));
+    Label& winner = AddLabel(plate, "Winner", Centered({0, -30}, {660, 120}), OnCream(88));
     return screen.AddComponent<MatchWinnerScreen>(winner, AddContinueButton(screen, "WinnerContinue"));
 }
 
