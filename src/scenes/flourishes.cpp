@@ -1,5 +1,6 @@
 #include "scenes/flourishes.h"
 
+#include "engine/input/input.h"
 #include "engine/random/random.h"
 #include "engine/render/painter.h"
 #include "scenes/overlay_kit.h"
@@ -10,6 +11,11 @@ namespace Halvik::Vexlings {
 namespace {
 
 constexpr Seconds PopTime = 0.35s;
+
+constexpr float PokeSeconds = 0.8f;
+constexpr float DragSeconds = 1.6f;
+constexpr float DragMovingShare = 0.5f;
+constexpr float DragFadingShare = 0.12f;
 
 constexpr float TwinkleSeconds = 1.6f;
 constexpr int ConfettiCount = 70;
@@ -36,6 +42,16 @@ void Sway::Restyle(Look& look) const {
             {.Position = {0, _setup.Bob * std::sin(angle)},
              .Rotation = Quaternion::AboutZ(_setup.Rock * std::cos(angle) + _setup.Spin * Age()),
              .Scale = Vector3::One * (1 + _setup.Pulse * std::sin(angle))});
+}
+
+void Gesture::Restyle(Look& look) const {
+    if (_motion == Motion::ToAndFro) {
+        Distort(look, {}, {.Position = _stroke * std::abs(std::sin(Pi * Age() / PokeSeconds))});
+        return;
+    }
+    const float phase = std::fmod(Age() / DragSeconds, 1.0f);
+    Distort(look, {}, {.Position = _stroke * Evaluate(Ease::InOutSine, Clamp01(phase / DragMovingShare))});
+    look.Tint.a *= Input::Get().PointerHeld() ? 0 : Clamp01((1 - phase) / DragFadingShare);
 }
 
 Twinkles::Twinkles(int count) : _picture(UiSprite("sparkle")), _count(count) {}

@@ -54,6 +54,25 @@ private:
     Setup _setup;
 };
 
+/// Moves its object along a stroke again and again, as a hand that shows what to do.
+class Gesture : public Flourish {
+public:
+    enum class Motion {
+        ToAndFro,
+        /// Out, held, and afresh. It keeps out of sight while a real finger is down.
+        Drag,
+    };
+
+    Gesture(Motion motion, Vector2 stroke) : _motion(motion), _stroke(stroke) {}
+
+    Vector2 Stroke() const { return _stroke; }
+    void Restyle(Look& look) const override;
+
+private:
+    Motion _motion;
+    Vector2 _stroke;
+};
+
 /// Sparkles that light up and die away all over its object's area.
 class Twinkles : public Flourish {
 public:

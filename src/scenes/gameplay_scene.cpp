@@ -9,6 +9,7 @@
 #include "match/levels/room_handler.h"
 #include "scenes/game_content.h"
 #include "scenes/match_overlay.h"
+#include "scenes/skill_drops.h"
 
 namespace Halvik::Vexlings {
 namespace {
@@ -34,7 +35,7 @@ void SetUpLayers() {
     Physics2D::SetLayersMet(OverlapSensor, {OverlapSensor});
 }
 
-void BuildGameplayScene(Scene& scene, [[maybe_unused]] const GameContent& content) {
+void BuildGameplayScene(Scene& scene, const GameContent& content) {
     SceneObject& camera = scene.CreateObject("MainCamera");
     camera.AddComponent<Camera>(Camera::Setup{.CullingMask = ~LayerMask{Layers::Baking}});
     camera.AddComponent<CameraBrain>(BlendTime);
@@ -45,6 +46,7 @@ void BuildGameplayScene(Scene& scene, [[maybe_unused]] const GameContent& conten
     auto& transitionCamera = AddVirtualCamera(scene, "TransitionCamera", {.MinHalfHeight = 24});
     transitionCamera.Object().SetPosition(OpeningView);
 
+    BuildDropSpawner(scene, content.Effects);
     const MatchOverlay overlay = BuildMatchOverlay(scene);
     auto& room = scene.CreateObject("Room").AddComponent<RoomHandler>(RoomHandler::Setup{
         .GameplayUI = overlay.Controller,

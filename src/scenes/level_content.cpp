@@ -9,6 +9,7 @@
 #include "match/levels/player_spawner.h"
 #include "scenes/game_content.h"
 #include "scenes/gameplay_scene.h"
+#include "scenes/tutorial_overlay.h"
 
 #include <fmt/core.h>
 
@@ -57,13 +58,29 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
         .AmountOfPlayers = TutorialPlayers,
     });
     if (plan.Extras)
-        plan.Extras(root);
+        plan.Extras(objects);
 }
 
 LevelPlan ReadPlan(const ContentNode& mapName, const GameContent& content) {
     if (!ContentNode::Exists(FileOf(mapName.String())))
         mapName.Fail("names the map " + FileOf(mapName.String()) + ", which is missing");
     return LevelPlan::Load(mapName.String(), content);
+}
+
+LevelPlan ReadTutorialPlan(const ContentNode& level, const ContentNode& lessonsByMap, const GameContent& content) {
+    LevelPlan plan = ReadPlan(level["map"], content);
+    plan.Tutorial = true;
+
+    const SpellBook::Spells hand = content.Book.ReadHand(level["hand"]);
+    plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard, hand);
+    auto opponent = std::make_shared<CharacterData>(*content.Characters.Computer);
+    opponent->Hp = level["opponent"]["hp"].Float(1);
+    plan.Bot = BotTemplate(content.Wizards, std::move(opponent), content.Book.ReadComputerHand(level["opponent"]));
+
+    plan.Extras = [lessons = ReadLessons(lessonsByMap[plan.Map.Name], hand)](SceneObject& objects) {
+        BuildLessons(objects, lessons);
+    };
+    return plan;
 }
 
 } // namespace
@@ -103,13 +120,9 @@ std::shared_ptr<const WorldData> LoadMultiplayerLevels(const GameContent& conten
 
 std::shared_ptr<const WorldData> LoadTutorialLevels(const GameContent& content) {
     WorldData world{.WorldName = "tutorial"};
-    for (const ContentNode& level : ContentNode::Load("levels.json")[world.WorldName].Items(1)) {
-        LevelPlan plan = ReadPlan(level["map"], content);
-        plan.Tutorial = true;
-        plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard, content.Book.ReadHand(level["hand"]));
-        plan.Bot = BotTemplate(content.Wizards, content.Characters.Computer, content.Book.ReadComputerHand(level["opponent"]));
-        world.LevelsInWorld.push_back(MakeLevel(std::move(plan)));
-    }
+    const ContentNode lessons = ContentNode::Load("lessons.json");
+    for (const ContentNode& level : ContentNode::Load("levels.json")[world.WorldName].Items(1))
+        world.LevelsInWorld.push_back(MakeLevel(ReadTutorialPlan(level, lessons, content)));
     return std::make_shared<WorldData>(std::move(world));
 }
 

@@ -1,10 +1,10 @@
 #pragma once
 
 #include "match/data/world_data.h"
+#include "scenes/backdrop.h"
 #include "scenes/character_templates.h"
 #include "scenes/level_map.h"
 #include "scenes/terrain_builder.h"
-#include "scenes/backdrop.h"
 
 namespace Halvik::Vexlings {
 
@@ -23,7 +23,7 @@ struct LevelPlan {
     Template<SceneObject> Bot;
     /// A tutorial is always a duel against the computer.
     bool Tutorial = false;
-    /// Adds whatever else the level has to its root.
+    /// Adds whatever else the level has to the content that is hidden until its match is set up.
     std::function<void(SceneObject&)> Extras{};
 };
 

@@ -1,3 +1,4 @@
+#include "playtest/journey.h"
 #include "playtest/match_run.h"
 
 #include <CLI/CLI.hpp>
@@ -68,6 +69,16 @@ void AddMatchCommand(CLI::App& program, bool& clean) {
     });
 }
 
+void AddJourneyCommand(CLI::App& program, bool& clean) {
+    const auto request = std::make_shared<JourneyRequest>();
+    CLI::App& command = *program.add_subcommand(
+        "journey", "Play from the splash through the tutorial and one duel to its chest, and print one JSON line");
+    command.add_option("--data-dir", request->DataFolder, "The folder of the save, empty or not")->required();
+    command.add_option("--seed", request->Seed, "Decides every random draw");
+    command.add_option("--shots", request->ShotsFolder, "Save a picture of each hint and screen here");
+    command.callback([request, &clean] { clean = Print(RunJourney(*request)); });
+}
+
 } // namespace
 } // namespace Halvik::Testing
 
@@ -76,6 +87,7 @@ int main(int argc, char** argv) {
     program.require_subcommand(1);
     bool clean = true;
     Halvik::Testing::AddMatchCommand(program, clean);
+    Halvik::Testing::AddJourneyCommand(program, clean);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {

@@ -63,6 +63,8 @@ bool Pilot::PlayMatch(Seconds limit) {
     for (const Seconds end = Time::Now() + limit; Time::Now() < end; _game.RunFor(GlanceInterval)) {
         if (_game.ResultIsShown())
             return true;
+        if (HandsOff && HandsOff())
+            continue;
         _turnBeingPlayed = _turn;
         if (IsMyTurn())
             PlayTurn();

@@ -16,6 +16,8 @@ public:
 
     /// Called while it holds an aim.
     Callback OnAim;
+    /// Asked before every glance at the game. While it gives true, the pilot keeps its hands off.
+    std::function<bool()> HandsOff;
 
     /// Whether a result screen opened in time.
     bool PlayMatch(Seconds limit = 3600s);

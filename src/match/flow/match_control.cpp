@@ -20,7 +20,6 @@ namespace {
 
 constexpr Seconds AnnouncementTime = 2s;
 constexpr Seconds ResultDelay = 3s;
-constexpr int TutorialTurns = 2;
 constexpr int NoTimer = -1;
 constexpr int SharedPhonePlacement = -1;
 

@@ -19,6 +19,7 @@ class RunHandler;
 class MatchControl : public Owner {
 public:
     static constexpr int TurnSeconds = 20;
+    static constexpr int TutorialTurns = 2;
 
     MatchControl(Ref<MessageBroker> messageBroker, Ref<PositionIndicatorController> posIndicator,
                  Ref<RunHandler> runHandler)
