@@ -39,6 +39,8 @@ void MatchHarness::LoadMatch(const std::string& level, const MatchOptions& optio
             content.Book.Initial = SpellsNamed(options.hand, content);
             plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard, content.Book.Initial);
         }
+        if (options.editLevel)
+            options.editLevel(plan, content);
         content.MultiplayerLevels =
             std::make_shared<WorldData>(WorldData{.LevelsInWorld = {MakeLevel(std::move(plan))}});
     });

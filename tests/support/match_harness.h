@@ -4,6 +4,10 @@
 #include "support/game_harness.h"
 #include "ui/hud/skill_button.h"
 
+namespace Halvik::Vexlings {
+struct LevelPlan;
+}
+
 namespace Halvik::Testing {
 
 using namespace Vexlings;
@@ -16,6 +20,8 @@ struct MatchOptions {
     std::vector<std::string> hand{};
     /// Runs before the level is made.
     GameHarness::ContentEdit edit{};
+    /// Runs last, on what the level will be made from.
+    std::function<void(LevelPlan&, GameContent&)> editLevel{};
 };
 
 /// The whole game, with what it takes to watch a match and to play it by touch.

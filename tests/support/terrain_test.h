@@ -10,6 +10,7 @@
 #include "engine/ui/touch_joystick.h"
 #include "scenes/patterns.h"
 #include "scenes/terrain_builder.h"
+#include "support/drawn_level.h"
 #include "support/engine_test.h"
 #include "support/terrain_check.h"
 #include "terrain/tilemap/level_grid.h"
@@ -50,24 +51,6 @@ protected:
         auto& knob = CreateElement<Image>(overlay, "Knob", Centered({}, {}), {});
         Joystick = CreateElement<TouchJoystick>(overlay, "Joystick", Centered({}, {}), {.Knob = knob});
         overlay.GetScene().Services().Bind(Joystick);
-    }
-
-    /// Top row first: R is red stone, # blue stone, / stairs that rise to the right, and <> the halves of a wide stone.
-    static LevelMap Drawn(const std::vector<std::string>& rows) {
-        static const std::map<char, TileId> Kinds{{'R', TileId::RedStone_1x1},
-                                                  {'#', TileId::BlueStone_1x1},
-                                                  {'/', TileId::WoodenStairs_1x1_ToRight},
-                                                  {'<', TileId::Left_BlueStone_2x1}};
-        LevelMap level;
-        for (int y = static_cast<int>(rows.size()); const std::string& row : rows) {
-            --y;
-            for (int x = 0; const char mark : row) {
-                if (Kinds.contains(mark))
-                    level.Cells.push_back({{x, y}, Kinds.at(mark)});
-                ++x;
-            }
-        }
-        return level;
     }
 
     /// Like the game, builds the level hidden and then shows it. It replaces the one before.
