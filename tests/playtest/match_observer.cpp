@@ -66,7 +66,9 @@ void MatchObserver::CloseTurn() {
 }
 
 void MatchObserver::Launched(const PlayerProfile& caster, Bullet& shot) {
-    const bool turnRuns = MatchHarness::Service<GameplayUIController>().Timer()->IsRunning();
+    // The label shows for as long as a turn runs. The last turn never ends; the result screen only hides its label.
+    const bool turnRuns =
+        MatchHarness::Service<GameplayUIController>().Timer()->IsRunning() || MatchHarness::ResultIsShown();
     _figures.OutOfTurnCasts += &caster != _acting || !turnRuns;
     _hasCast = true;
     const bool rope = dynamic_cast<TeleportBullet*>(&shot) != nullptr;
