@@ -41,8 +41,10 @@ constexpr float BarrelLength = 1.7f;
 
 /// Enough for the longest flight of the fastest spell across a level.
 constexpr int PreviewDots = 48;
-constexpr float SmallestDot = 0.6f;
-constexpr float WaypointReach = 3;
+constexpr float LargestDot = 1.3f;
+constexpr float SmallestDot = 0.9f;
+/// Short, so that the way up a single step is steep enough to call for the rope.
+constexpr float WaypointReach = 0.8f;
 
 /// The pieces that both kinds of character wire into their own components.
 struct WizardParts {
@@ -83,6 +85,7 @@ void AddAiming(SceneObject& wizard, const WizardKit& kit, bool showsOutline, Wiz
         .DotPrefab = {"Dot", BuildDot},
         .DotParent = aim.CreateChild("Dots"),
         .DotMinScale = SmallestDot,
+        .DotMaxScale = LargestDot,
         .AimEnd = aimEnd,
         .TargetOutline = outline,
     });

@@ -15,7 +15,7 @@ namespace Halvik::Vexlings {
 namespace {
 
 /// What the cards and the turn label cover.
-constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 300, .Top = 130};
+constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 250, .Top = 165};
 constexpr Seconds BlendTime = 1.1s;
 /// Up in the sky over the middle of a level, from where the view sinks onto it.
 constexpr Vector2 OpeningView{32, 46};

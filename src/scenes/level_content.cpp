@@ -19,8 +19,9 @@ namespace {
 constexpr int TutorialPlayers = -2;
 constexpr int MostPlayers = 4;
 
-/// A computer character opens fire nine of these from its target.
-constexpr float PathCellSize = 2;
+/// A computer character opens fire nine of these from its target. It also skips the first three of every path: were they
+/// as large as tiles it would miss the step right in front of it, and walk into that for the rest of its turn.
+constexpr float PathCellSize = 1;
 /// Paths may lead around the sides of a level and over its top.
 constexpr float PathMargin = 4;
 

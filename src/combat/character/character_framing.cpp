@@ -8,7 +8,7 @@ namespace Halvik::Vexlings {
 namespace {
 
 /// The room around a wizard, with its health plate and turn arrow.
-constexpr float WizardRadius = 4;
+constexpr float WizardRadius = 4.6f;
 constexpr float SpotRadius = 3;
 /// Just below the character's, so that the others are shown in full for as long as everything fits.
 constexpr float LesserWeight = 0.98f;
