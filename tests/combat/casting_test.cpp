@@ -89,6 +89,23 @@ TEST_F(CastingTest, NothingIsCastWhileShootingIsBarredOrOnceTheTurnIsOver) {
     EXPECT_THAT(Bullets(), IsEmpty());
 }
 
+TEST_F(CastingTest, FallingTilesBreakOffAnAimAndLeaveItsCardSelected) {
+    StartArena({"#..........", "#..........", "#.......a.b", "RRRRRRRRRRR"});
+    CurrentPlayer().SetMana(2);
+    Cast("spark", {-1, 0.15f});
+    TapCard("spark");
+    HoldStick({0, 1});
+    ASSERT_TRUE(RunUntil([] { return !StickIsShown(); }, 2s));
+    ReleaseStick();
+    EXPECT_EQ(CurrentPlayer().Mana(), 1);
+    EXPECT_FALSE(PartOf<Trajectory>(CurrentPlayer()).IsShown());
+
+    ASSERT_TRUE(RunUntil(StickIsShown, 5s));
+    RunFor(0.5s);
+    DragStickAndRelease({-1, 0.5f});
+    EXPECT_EQ(CurrentPlayer().Mana(), 0);
+}
+
 TEST_F(CastingTest, OneCardIsSelectedAtATimeAndOnlyIfItCanBePaid) {
     StartArena(Field, {.hand = {"spark", "gust", "fireball"}});
     const auto& invoker = PartOf<SpellInvoker>(CurrentPlayer());

@@ -47,7 +47,12 @@ void JoystickControl::JoystickCallback(bool enabled) {
 void JoystickControl::OnAimChanged(Vector2 newDir) {
     if (_teleporter->Teleporting())
         return;
-    if (_invoker->HasSpell()) {
+    if (_invoker->HasSpell() && !_joystick->IsRunning()) {
+        // Falling tiles take the stick from under the finger, which is no wish to cast.
+        _aiming = false;
+        _trajectory->ShowTrajectory(false);
+        _animations->SetAimAnimation(_dir, false);
+    } else if (_invoker->HasSpell()) {
         WeaponAim(newDir);
     } else {
         _movement->SetDirection(newDir);

@@ -15,10 +15,13 @@ public:
     void OnTriggerEnter(Collider2D& /*other*/) override {}
     void OnCollisionEnter(const Collision2D& collision) override;
 
+    /// One that starts inside the ground may never bounce, and is armed at once.
     void LaunchBullet(Vector2 position, Vector2 direction, FlightEnded enableShooting) override;
     void OnHit() { Detonate(); }
 
 private:
+    void Arm();
+
     Seconds _delay;
     ScopedSubscription _fuse;
     int _count = 0;
