@@ -14,8 +14,6 @@
 namespace Halvik::Vexlings {
 namespace {
 
-/// What the cards and the turn label cover.
-constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 250, .Top = 165};
 constexpr Seconds BlendTime = 1.1s;
 /// Up in the sky over the middle of a level, from where the view sinks onto it.
 constexpr Vector2 OpeningView{32, 46};
@@ -64,14 +62,14 @@ void BuildGameplayScene(Scene& scene, const GameContent& content) {
     });
 }
 
-Template<VirtualCamera> CharacterCameraTemplate() {
-    return {"CharacterCamera", [](SceneObject& object) -> VirtualCamera& {
+Template<VirtualCamera> CharacterCameraTemplate(const ScreenMargins& margins) {
+    return {"CharacterCamera", [margins](SceneObject& object) -> VirtualCamera& {
                 return object.AddComponent<VirtualCamera>(VirtualCamera::Setup{
                     .Priority = CameraPriority::Idle,
                     .MinHalfHeight = 11,
                     .MaxHalfHeight = 19,
                     .Damping = 0.9s,
-                    .Margins = OverlayMargins,
+                    .Margins = margins,
                 });
             }};
 }

@@ -8,6 +8,9 @@ namespace Halvik::Vexlings {
 
 struct GameContent;
 
+/// What the cards and the turn label cover.
+inline constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 250, .Top = 165};
+
 /// Says which of the game's layers meet. For start-up.
 void SetUpLayers();
 
@@ -15,6 +18,6 @@ void SetUpLayers();
 void BuildGameplayScene(Scene& scene, const GameContent& content);
 
 /// A character's own camera, which keeps what it frames clear of the overlay.
-Template<VirtualCamera> CharacterCameraTemplate();
+Template<VirtualCamera> CharacterCameraTemplate(const ScreenMargins& margins = OverlayMargins);
 
 } // namespace Halvik::Vexlings

@@ -7,6 +7,7 @@
 #include "match/flow/rigidbody_state_watcher.h"
 #include "match/levels/level_template.h"
 #include "match/levels/player_spawner.h"
+#include "match/levels/room_handler.h"
 #include "scenes/game_content.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/tutorial_overlay.h"
@@ -19,8 +20,8 @@ namespace {
 constexpr int TutorialPlayers = -2;
 constexpr int MostPlayers = 4;
 
-/// A computer character opens fire nine of these from its target. It also skips the first three of every path: were they
-/// as large as tiles it would miss the step right in front of it, and walk into that for the rest of its turn.
+/// A computer character opens fire nine of these from its target. It also skips the first three of every path: were
+/// they as large as tiles it would miss the step right in front of it, and walk into that for the rest of its turn.
 constexpr float PathCellSize = 1;
 /// Paths may lead around the sides of a level and over its top.
 constexpr float PathMargin = 4;
@@ -44,6 +45,11 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
         spawns.CreateChild("Spawn", point).AddComponent<PlayerSpawner>();
     SceneObject& objects = root.CreateChild("Objects");
 
+    ScreenMargins margins = OverlayMargins;
+    if (plan.Tutorial)
+        margins.Top = HintMargin;
+    root.GetScene().Services().Get<RoomHandler>()->GroupCamera()->SetMargins(margins);
+
     AddPathGraph(root, plan.Map.Area());
     root.AddComponent<ModelOverlapPreventer>();
     root.AddComponent<RigidbodyStateWatcher>();
@@ -53,7 +59,7 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
         .Tilemap = BuildTerrain(objects, plan.Map, *plan.Tiles, plan.Effects),
         .PlayerTemplate = plan.Player,
         .BotTemplate = plan.Bot,
-        .CharacterVirtualCam = CharacterCameraTemplate(),
+        .CharacterVirtualCam = CharacterCameraTemplate(margins),
         .Tutorial = plan.Tutorial,
         .CustomCharacterCount = plan.Tutorial,
         .AmountOfPlayers = TutorialPlayers,

@@ -39,12 +39,18 @@ SkillButton& BuildCard(SceneObject& card) {
 }
 
 SkillButtonBar& BuildCardBar(SceneObject& canvas) {
+    constexpr float RoomForStick = 360;
     constexpr float PipPitch = 50;
     constexpr float PipScale = 0.74f;
     constexpr float FirstPipX = -104;
 
     SceneObject& bar = CreateElement(canvas, "CardBar", Stretched());
-    auto& hand = CreateElement<RowLayout>(bar, "Hand", Anchored(Anchor::Bottom, {0, 176}, CardSize), {.Spacing = 10});
+    auto& hand = CreateElement<RowLayout>(bar, "Hand",
+                                          {.AnchorMin = Anchor::BottomLeft,
+                                           .AnchorMax = Anchor::BottomRight,
+                                           .Position = {0, 176},
+                                           .Size = {-2 * RoomForStick, CardSize.y}},
+                                          {.Spacing = 10, .Squeeze = true});
 
     SceneObject& mana = AddPanel(bar, "Mana", Anchored(Anchor::Bottom, {0, 38}, {384, 64}), PanelStyle::Tray).Object();
     std::vector<Ref<SceneObject>> pips;

@@ -24,9 +24,9 @@ namespace {
 using Kind = LessonStep::Kind;
 
 constexpr float HintFontSize = 46;
-constexpr Vector2 HintPadding{60, 42};
+constexpr Vector2 HintPadding{56, 36};
 /// From the top of the screen to a hint: in the turns without a turn label, and below that label.
-constexpr float HintAtTop = 24;
+constexpr float HintAtTop = 48;
 constexpr float HintBelowLabel = 160;
 
 /// In the picture, which points up.

@@ -76,6 +76,9 @@ TEST(StartUp, BadContentIsNamedByFileAndField) {
         {"stats.json", "\"Range\"", "\"Reach\"", "stats.json: stats: lacks the stat Range"},
         {"stats.json", "\"Range\"", "\"Heal\"", "id: is defined twice"},
         {"upgrades.json", "\"Attack\"", "\"Magic\"", "upgrades.json: upgradeOrder[0].type: must be one of"},
+        {"lessons.json", R"("spell": "spark")", R"("spell": "meteor")", "spell: is not in the level's hand"},
+        {"lessons.json", R"("spell": "spark")", R"("spell": "fireball")", "spell: costs more mana than the first"},
+        {"lessons.json", "endTurn", "waitForTurnEnd", "lessons.json: tutorial_1: needs a lesson for turn 1"},
     };
     const TemporaryFolder copy;
     std::filesystem::copy(Harness::GameContentFolder(), copy.Path(), std::filesystem::copy_options::recursive);

@@ -108,6 +108,7 @@ JourneyReport RunJourney(const JourneyRequest& request) {
     } catch (const std::exception& error) {
         Log::Error("{}", error.what());
     }
+    Runtime::Current().Quit();
     report.Errors = game.TakeErrors();
     return report;
 }

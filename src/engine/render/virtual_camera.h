@@ -47,6 +47,7 @@ public:
     void SetFollow(Ref<SceneObject> target);
     Ref<SceneObject> LookAt() const { return _lookAt; }
     void SetLookAt(Ref<SceneObject> target);
+    void SetMargins(const ScreenMargins& margins) { _setup.Margins = margins; }
     void SetWorldBounds(std::optional<Rect> bounds) { _setup.WorldBounds = bounds; }
 
     // For the brain.

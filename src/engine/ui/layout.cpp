@@ -56,10 +56,16 @@ void RowLayout::Place(std::span<RectTransform* const> children, const Rect& area
     for (const RectTransform* child : children)
         width += child->Size().x + _setup.Spacing;
 
+    float spacing = _setup.Spacing;
+    if (_setup.Squeeze && width > area.width && children.size() > 1) {
+        spacing -= (width - area.width) / static_cast<float>(children.size() - 1);
+        width = area.width;
+    }
+
     float x = AlignedCorner({width, 0}, area, _setup.Alignment).x;
     for (RectTransform* child : children) {
         PutCornerAt(*child, {x, AlignedCorner(child->Size(), area, _setup.Alignment).y});
-        x += child->Size().x + _setup.Spacing;
+        x += child->Size().x + spacing;
     }
 }
 

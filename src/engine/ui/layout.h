@@ -33,6 +33,8 @@ public:
     struct Setup {
         float Spacing = 0;
         Vector2 Alignment = Anchor::Center;
+        /// Children that would not fit into the area close up, and overlap if they must.
+        bool Squeeze = false;
     };
 
     explicit RowLayout(const Setup& setup) : _setup(setup) {}
