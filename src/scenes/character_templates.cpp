@@ -25,6 +25,7 @@
 #include "match/progression/stat_manager.h"
 #include "scenes/character_overlay.h"
 #include "scenes/wizard_model.h"
+#include "ui/hud/plate_stacker.h"
 
 namespace Halvik::Vexlings {
 namespace {
@@ -100,8 +101,9 @@ WizardParts BuildWizard(SceneObject& wizard, const WizardKit& kit, bool showsOut
     AddBody(wizard);
     const WizardModel model = BuildWizardModel(wizard);
     AddOverlapSensor(wizard, *model.Root);
-    BuildHealthPlate(wizard);
+    const Ref<HPBar> plate = BuildHealthPlate(wizard);
     const TurnArrow arrow = BuildTurnArrow(wizard);
+    wizard.AddComponent<PlateStacker>(plate->Object(), arrow.Root);
     wizard.AddComponent<PlayerColorChanger>(model.Renderers, arrow.Arrow);
 
     SceneObject& pivot = wizard.CreateChild("BarrelPivot", BodyCenter);
@@ -128,7 +130,7 @@ WizardKit WizardKit::From(const Patterns& patterns, const Effects& effects) {
 
 Template<SceneObject> PlayerTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data,
                                      SpellBook::Spells tutorialHand) {
-    const auto build = [kit, data = std::move(data), hand = std::move(tutorialHand)](SceneObject& wizard) -> auto& {
+    const auto build = [ kit, data = std::move(data), hand = std::move(tutorialHand) ](SceneObject & wizard) -> auto& {
         wizard.SetTag(Game::PlayerTag);
         const WizardParts parts = BuildWizard(wizard, kit, true);
 
@@ -140,7 +142,8 @@ Template<SceneObject> PlayerTemplate(const WizardKit& kit, std::shared_ptr<const
         wizard.AddComponent<PlayerAbilities>(data);
         wizard.AddComponent<PlayerMovement>(data, Layers::Ground);
         auto& stick = wizard.AddComponent<JoystickControl>(parts.Preview, parts.Barrel);
-        auto& cards = wizard.AddComponent<SpellSelector>(SpellSelector::Setup{.BotSpells = hand, .Tutorial = !hand.empty()});
+        auto& cards =
+            wizard.AddComponent<SpellSelector>(SpellSelector::Setup{.BotSpells = hand, .Tutorial = !hand.empty()});
         wizard.AddComponent<PlayerControlSwitcher>(stick, cards, parts.TurnIndicator);
         return wizard;
     };
@@ -149,7 +152,7 @@ Template<SceneObject> PlayerTemplate(const WizardKit& kit, std::shared_ptr<const
 
 Template<SceneObject> BotTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data,
                                   SpellBook::Spells hand) {
-    const auto build = [kit, data = std::move(data), hand = std::move(hand)](SceneObject& wizard) -> auto& {
+    const auto build = [ kit, data = std::move(data), hand = std::move(hand) ](SceneObject & wizard) -> auto& {
         wizard.SetTag(Game::EnemyTag);
         const WizardParts parts = BuildWizard(wizard, kit, false);
 

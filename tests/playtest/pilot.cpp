@@ -145,14 +145,16 @@ bool Pilot::Approach(const PlayerProfile& target) {
 }
 
 void Pilot::HurtItself() {
-    for (const WeaponData* spell : AffordableCards()) {
-        if (IsAttack(*spell) && IsMyTurn()) {
-            Cast(*spell, Vector2::Down);
-            WaitForCalm();
-            return;
-        }
+    // The other cards are spent too, in the hope of drawing attacks.
+    for (int casts = 0; casts < Game::MaxMana && IsMyTurn() && !AffordableCards().empty(); ++casts) {
+        const WeaponData& spell = *AffordableCards().front();
+        if (spell.ClickToCast)
+            _game.TapCard(spell.Id);
+        else
+            Cast(spell, IsRope(spell) ? Vector2::Up * WeakestStick : Vector2::Down);
+        WaitForCalm();
     }
-    Walk(1, 15s, false);
+    Walk(_random.Next(2) == 0 ? -1 : 1, 10s, false);
 }
 
 std::vector<const WeaponData*> Pilot::AffordableCards() const {
