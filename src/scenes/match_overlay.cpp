@@ -14,6 +14,17 @@ namespace {
 
 constexpr float ResultShade = 0.72f;
 
+/// Clears the controls away when the result screen on its object opens.
+class ClearsAway : public Component {
+public:
+    explicit ClearsAway(Ref<SceneObject> controls) : _controls(std::move(controls)) {}
+
+    void OnFirstFrame() override { _controls->SetActive(false); }
+
+private:
+    Ref<SceneObject> _controls;
+};
+
 /// Ink, with just enough of an edge that a name in any player's colour reads on a cream plate.
 Label::Setup OnCream(float size) {
     return {.FontSize = size, .Tint = Palette::Ink, .OutlineWidth = size * 0.035f, .OutlineColor = Palette::Ink};
@@ -139,8 +150,9 @@ MatchOverlay BuildMatchOverlay(Scene& scene) {
     canvas.AddComponent<Canvas>(CanvasOrder::Main);
 
     // Later pieces are in front, and take a press first.
-    TouchJoystick& joystick = BuildJoystick(canvas);
-    SkillButtonBar& cards = BuildCardBar(canvas);
+    SceneObject& controls = canvas.CreateChild("Controls");
+    TouchJoystick& joystick = BuildJoystick(controls);
+    SkillButtonBar& cards = BuildCardBar(controls);
     Button& skip = BuildSkipButton(canvas);
     Label& turnLabel = BuildTurnLabel(canvas);
     auto& markers =
@@ -150,9 +162,13 @@ MatchOverlay BuildMatchOverlay(Scene& scene) {
 
     SceneObject& results = canvas.CreateChild("Results");
     results.AddComponent<Canvas>(CanvasOrder::Dialogue);
+    MatchWinnerScreen& winner = BuildWinnerScreen(results);
+    winner.Object().AddComponent<ClearsAway>(controls);
+    MatchLostScreen& loser = BuildLoserScreen(results);
+    loser.Object().AddComponent<ClearsAway>(controls);
     auto& controller = canvas.AddComponent<GameplayUIController>(GameplayUIController::Setup{
-        .Winner = BuildWinnerScreen(results),
-        .Loser = BuildLoserScreen(results),
+        .Winner = winner,
+        .Loser = loser,
         .Title = turnLabel,
         .Skip = skip,
     });

@@ -8,7 +8,7 @@
 #include "match/progression/spell_inventory.h"
 #include "scenes/game_content.h"
 #include "scenes/level_content.h"
-#include "ui/hud/result_screens.h"
+#include "ui/hud/gameplay_ui_controller.h"
 #include "ui/hud/skill_button_bar.h"
 
 #include <algorithm>
@@ -79,7 +79,7 @@ bool MatchHarness::StickIsShown() {
 }
 
 bool MatchHarness::ResultIsShown() {
-    const SceneObject& overlay = *Service<SkillButtonBar>().Object().Parent();
+    const SceneObject& overlay = Service<GameplayUIController>().Object();
     return overlay.GetComponentInChildren<MatchWinnerScreen>() || overlay.GetComponentInChildren<MatchLostScreen>();
 }
 

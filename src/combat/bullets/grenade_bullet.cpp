@@ -1,21 +1,27 @@
 #include "combat/bullets/grenade_bullet.h"
 
-#include "contracts/layers.h"
-#include "engine/physics/physics_2d.h"
-
 #include <utility>
 
 namespace Halvik::Vexlings {
 namespace {
 
 constexpr int BounceCount = 3;
-constexpr float BuriedRadius = 0.05f;
+constexpr float RestingSpeed = 0.1f;
+/// More than the top of a throw lasts.
+constexpr int StepsUntilArmed = 10;
 
 } // namespace
 
 void GrenadeBullet::OnEnable() {
+    _stepsAtRest = 0;
     if (std::exchange(_readyToExplode, false))
         _count = 0;
+}
+
+void GrenadeBullet::OnPhysicsStep() {
+    _stepsAtRest = Body().Speed() < RestingSpeed ? _stepsAtRest + 1 : 0;
+    if (!_readyToExplode && _stepsAtRest >= StepsUntilArmed)
+        Arm();
 }
 
 void GrenadeBullet::OnCollisionEnter(const Collision2D& /*collision*/) {
@@ -30,8 +36,6 @@ void GrenadeBullet::Arm() {
 
 void GrenadeBullet::LaunchBullet(Vector2 position, Vector2 direction, FlightEnded enableShooting) {
     Throw(position, LaunchVelocity(direction), std::move(enableShooting));
-    if (Physics2D::CircleCast(position, BuriedRadius, Vector2::Zero, 0, Layers::Ground))
-        Arm();
 }
 
 } // namespace Halvik::Vexlings

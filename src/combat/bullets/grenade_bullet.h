@@ -4,18 +4,18 @@
 
 namespace Halvik::Vexlings {
 
-/// Bounces, is armed by its third collision, and goes off a while later wherever it has rolled to.
+/// Bounces, is armed by its third collision or by coming to rest before that, and goes off a while later.
 class GrenadeBullet : public Bullet {
 public:
     explicit GrenadeBullet(Seconds delay = 2s) : _delay(delay) {}
 
     void OnEnable() override;
     void OnDisable() override { _fuse.Cancel(); }
+    void OnPhysicsStep() override;
     void OnUpdate() override {}
     void OnTriggerEnter(Collider2D& /*other*/) override {}
     void OnCollisionEnter(const Collision2D& collision) override;
 
-    /// One that starts inside the ground may never bounce, and is armed at once.
     void LaunchBullet(Vector2 position, Vector2 direction, FlightEnded enableShooting) override;
     void OnHit() { Detonate(); }
 
@@ -25,6 +25,7 @@ private:
     Seconds _delay;
     ScopedSubscription _fuse;
     int _count = 0;
+    int _stepsAtRest = 0;
     bool _readyToExplode = false;
 };
 
