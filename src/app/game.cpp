@@ -6,7 +6,7 @@
 #include "contracts/game.h"
 #include "engine/scene/scene_manager.h"
 #include "match/progression/stat_manager.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "scenes/gameplay_scene.h"
 #include "scenes/menu_scene.h"
 #include "scenes/startup_scene.h"

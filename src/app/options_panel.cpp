@@ -4,7 +4,7 @@
 #include "engine/runtime.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
-#include "scenes/overlay_kit.h"
+#include "scenes/overlay/overlay_kit.h"
 
 #include <algorithm>
 #include <cctype>

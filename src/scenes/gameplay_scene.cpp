@@ -7,9 +7,9 @@
 #include "match/flow/camera_priority.h"
 #include "match/levels/gameplay_scene_installer.h"
 #include "match/levels/room_handler.h"
-#include "scenes/game_content.h"
-#include "scenes/match_overlay.h"
-#include "scenes/skill_drops.h"
+#include "scenes/content/game_content.h"
+#include "scenes/overlay/match_overlay.h"
+#include "scenes/templates/skill_drops.h"
 
 namespace Halvik::Vexlings {
 namespace {

@@ -1,11 +1,11 @@
 #include "scenes/menu_scene.h"
 
 #include "engine/ui/canvas.h"
-#include "scenes/collection_pages.h"
-#include "scenes/flourishes.h"
-#include "scenes/game_content.h"
-#include "scenes/menu_stage.h"
-#include "scenes/overlay_kit.h"
+#include "scenes/content/game_content.h"
+#include "scenes/overlay/collection_pages.h"
+#include "scenes/overlay/flourishes.h"
+#include "scenes/overlay/overlay_kit.h"
+#include "scenes/scenery/menu_stage.h"
 #include "ui/menus/main_menu.h"
 
 #include <fmt/core.h>

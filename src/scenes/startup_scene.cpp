@@ -6,9 +6,9 @@
 #include "analytics/playtime_handler.h"
 #include "framework/bootstrap/game_initializer.h"
 #include "framework/bootstrap/scene_loader.h"
-#include "scenes/game_content.h"
-#include "scenes/run_screens.h"
-#include "scenes/splash.h"
+#include "scenes/content/game_content.h"
+#include "scenes/overlay/run_screens.h"
+#include "scenes/scenery/splash.h"
 
 namespace Halvik::Vexlings {
 

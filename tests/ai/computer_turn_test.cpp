@@ -8,7 +8,7 @@
 #include "combat/bullets/teleport_bullet.h"
 #include "combat/spells/spell_invoker.h"
 #include "contracts/messages.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/arena_test.h"
 
 namespace Halvik::Testing {

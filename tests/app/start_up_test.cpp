@@ -1,7 +1,7 @@
 #include "engine/content/content_node.h"
 #include "engine/platform/device.h"
 #include "engine/platform/files.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/game_test.h"
 
 #include <filesystem>

@@ -6,7 +6,7 @@
 #include "combat/spells/teleporter.h"
 #include "contracts/upgrade_id.h"
 #include "match/progression/stat_manager.h"
-#include "scenes/level_content.h"
+#include "scenes/content/level_content.h"
 #include "support/arena_test.h"
 
 namespace Halvik::Testing {

@@ -1,6 +1,6 @@
 #include "combat/aiming/trajectory.h"
 #include "combat/spells/spell_selector.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/arena_test.h"
 #include "ui/hud/skill_button_bar.h"
 

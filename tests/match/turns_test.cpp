@@ -2,8 +2,8 @@
 #include "contracts/messages.h"
 #include "match/flow/camera_priority.h"
 #include "match/flow/run_handler.h"
-#include "scenes/game_content.h"
-#include "scenes/level_content.h"
+#include "scenes/content/game_content.h"
+#include "scenes/content/level_content.h"
 #include "support/arena_test.h"
 #include "ui/hud/gameplay_ui_controller.h"
 

@@ -2,7 +2,7 @@
 
 #include "match/flow/run_handler.h"
 #include "playtest/pilot.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 
 #include <nlohmann/json.hpp>
 

@@ -7,7 +7,7 @@
 #include "contracts/layers.h"
 #include "contracts/messages.h"
 #include "engine/physics/physics_2d.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 
 #include <algorithm>
 

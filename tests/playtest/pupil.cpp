@@ -1,7 +1,7 @@
 #include "playtest/pupil.h"
 
 #include "contracts/messages.h"
-#include "scenes/flourishes.h"
+#include "scenes/overlay/flourishes.h"
 #include "ui/hud/skill_button_bar.h"
 #include "ui/tutorial/control_steps.h"
 

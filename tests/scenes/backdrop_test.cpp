@@ -1,4 +1,4 @@
-#include "scenes/backdrop.h"
+#include "scenes/scenery/backdrop.h"
 
 #include "contracts/draw_order.h"
 #include "engine/content/content_node.h"

@@ -1,4 +1,4 @@
-#include "scenes/effects.h"
+#include "scenes/content/effects.h"
 
 #include "engine/content/content_node.h"
 #include "support/engine_test.h"

@@ -1,4 +1,4 @@
-#include "scenes/wizard_model.h"
+#include "scenes/templates/wizard_model.h"
 
 #include "support/engine_test.h"
 

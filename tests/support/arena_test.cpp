@@ -2,9 +2,9 @@
 
 #include "combat/spells/spell_invoker.h"
 #include "contracts/i_has_hp.h"
-#include "scenes/bullet_templates.h"
-#include "scenes/game_content.h"
-#include "scenes/level_content.h"
+#include "scenes/content/game_content.h"
+#include "scenes/content/level_content.h"
+#include "scenes/templates/bullet_templates.h"
 #include "support/drawn_level.h"
 
 namespace Halvik::Testing {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "scenes/level_map.h"
+#include "scenes/content/level_map.h"
 #include "terrain/tilemap/level_grid.h"
 
 #include <map>

@@ -2,7 +2,7 @@
 
 #include "app/game.h"
 #include "engine/platform/files.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 
 #include <nlohmann/json.hpp>
 

@@ -6,8 +6,8 @@
 #include "match/flow/match_settings.h"
 #include "match/levels/level_loader.h"
 #include "match/progression/spell_inventory.h"
-#include "scenes/game_content.h"
-#include "scenes/level_content.h"
+#include "scenes/content/game_content.h"
+#include "scenes/content/level_content.h"
 #include "ui/hud/gameplay_ui_controller.h"
 #include "ui/hud/skill_button_bar.h"
 

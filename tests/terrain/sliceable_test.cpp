@@ -1,5 +1,5 @@
 #include "engine/physics/physics_2d.h"
-#include "scenes/demo_map.h"
+#include "scenes/content/demo_map.h"
 #include "support/engine_test.h"
 #include "terrain/sliceable/delayed_slicer_activation.h"
 #include "terrain/sliceable/slice_on_start.h"

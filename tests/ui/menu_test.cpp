@@ -1,6 +1,6 @@
 #include "match/flow/run_handler.h"
 #include "match/progression/shard_inventory.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/match_test.h"
 #include "ui/menus/battle_deck_menu.h"
 #include "ui/menus/shard_progress_panel.h"

@@ -1,9 +1,9 @@
-#include "scenes/run_screens.h"
+#include "scenes/overlay/run_screens.h"
 
 #include "contracts/messages.h"
 #include "match/progression/coin_wallet.h"
 #include "match/progression/stat_manager.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/match_test.h"
 
 namespace Halvik::Testing {

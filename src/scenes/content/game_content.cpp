@@ -1,0 +1,36 @@
+#include "scenes/content/game_content.h"
+
+#include "engine/content/content_node.h"
+#include "scenes/content/level_content.h"
+
+#include "scenes/overlay/run_screens.h"
+
+namespace Halvik::Vexlings {
+
+GameContent GameContent::Load() {
+    GameContent content;
+    content.Skies = LoadSkies();
+    content.Settings = LoadSettings(content.Skies);
+    LoadBuildNumber();
+    LoadAnalyticsSettings();
+    content.Effects = Effects::Load();
+
+    content.Characters = LoadCharacters();
+    content.Stats = LoadStats();
+    content.Abilities = LoadAbilities(*content.Stats);
+    content.Upgrades = LoadUpgrades();
+
+    const Patterns patterns = Patterns::Load();
+    content.Book = SpellBook::Load(patterns, content.Effects);
+    content.Spells = std::make_shared<AllSpells>(AllSpells{content.Book.Deck});
+    content.ComputerHand = content.Book.ReadComputerHand(ContentNode::Load("spells.json")["computer"]);
+    content.Rewards = LoadRewards(*content.Spells);
+
+    content.Wizards = WizardKit::From(patterns, content.Effects);
+    content.Tiles = std::make_shared<TileSet>(TileSet::Load());
+    content.TutorialLevels = LoadTutorialLevels(content);
+    content.MultiplayerLevels = LoadMultiplayerLevels(content);
+    return content;
+}
+
+} // namespace Halvik::Vexlings

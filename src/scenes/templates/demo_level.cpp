@@ -1,0 +1,63 @@
+#include "scenes/templates/demo_level.h"
+
+#include "combat/character/player_color_changer.h"
+#include "contracts/game.h"
+#include "engine/content/content_node.h"
+#include "match/levels/demo_level_template.h"
+#include "scenes/content/demo_map.h"
+#include "scenes/content/game_content.h"
+#include "scenes/templates/terrain_builder.h"
+#include "terrain/sliceable/terrain_shape_handler.h"
+
+namespace Halvik::Vexlings {
+namespace {
+
+constexpr Color PlayerColor{0.13f, 0.13f, 1};
+constexpr Color EnemyColor = Color::Red;
+
+/// Deep enough below the clouds that a falling island is out of sight before it goes.
+constexpr Rect DeadZone{-200, -60, 500, 40};
+
+/// Around each character, so that the view takes in the island it stands on.
+constexpr float FramedRadius = 7;
+
+TargetGroup::Target Place(const Template<SceneObject>& kind, SceneObject& parent, Vector2 feet, Color color) {
+    SceneObject& character = kind.Instantiate({.Parent = &parent, .Position = feet});
+    character.GetComponent<PlayerColorChanger>()->ChangeColor(color);
+    return {.Object = character, .Radius = FramedRadius};
+}
+
+} // namespace
+
+LevelData LoadDemoLevel(const GameContent& content) {
+    const DemoMap map = DemoMap::Load();
+    if (!content.Skies.contains(map.Sky))
+        throw ContentError(DemoMap::File, "sky", "is not in skies.json");
+    const Sky sky = content.Skies.at(map.Sky);
+    const auto player = PlayerTemplate(content.Wizards, content.Characters.Wizard);
+    const auto enemy = BotTemplate(content.Wizards, content.Characters.Computer, content.ComputerHand);
+    const auto kegBlast = content.Effects.Get("barrel_blast");
+
+    const auto build = [=](SceneObject& root) -> SceneObject& {
+        BuildBackdrop(root, sky, map.Area());
+        SceneObject& objects = root.CreateChild("Objects");
+        BuildZone(objects, {std::string(Game::DeathTag), DeadZone});
+        for (const Vector2 base : map.Kegs)
+            BuildKeg(objects, base, kegBlast);
+        auto& targets = root.CreateChild("Targets").AddComponent<TargetGroup>();
+        targets.AddTarget(Place(player, objects, map.Player, PlayerColor));
+        targets.AddTarget(Place(enemy, objects, map.Enemy, EnemyColor));
+
+        root.AddComponent<DemoLevelTemplate>(DemoLevelTemplate::Setup{
+            .Objects = objects,
+            .Targets = targets,
+            .ShapeHandler = map.BuildGround(root),
+            .Colors = map.Palette,
+            .OverrideCameraGroup = true,
+        });
+        return root;
+    };
+    return {.LevelTemplate = {"demo", build}};
+}
+
+} // namespace Halvik::Vexlings
