@@ -31,11 +31,14 @@ Label::Setup OnCream(float size) {
 }
 
 TouchJoystick& BuildJoystick(SceneObject& canvas) {
+    // Right to the rim: a shot carries with the square of the deflection, so aiming needs all the travel it can get.
+    constexpr float Travel = 150;
     SceneObject& stick = CreateElement<Image>(canvas, "Joystick", Anchored(Anchor::BottomLeft, {195, 195}, {300, 300}),
                                               {.Picture = UiSprite("joystick_base")})
                              .Object();
     stick.AddComponent<PopIn>();
-    return stick.AddComponent<TouchJoystick>(TouchJoystick::Setup{.Knob = AddPicture(stick, "joystick_knob", {})});
+    return stick.AddComponent<TouchJoystick>(
+        TouchJoystick::Setup{.Knob = AddPicture(stick, "joystick_knob", {}), .Travel = Travel});
 }
 
 SkillButton& BuildCard(SceneObject& card) {
