@@ -1,6 +1,7 @@
 #include "playtest/pupil.h"
 
 #include "contracts/messages.h"
+#include "scenes/content/game_content.h"
 #include "scenes/overlay/flourishes.h"
 #include "ui/hud/skill_button_bar.h"
 #include "ui/tutorial/control_steps.h"
@@ -19,6 +20,15 @@ template <class Step>
 Ref<FTUEFinger> FingerOf() {
     const auto steps = FindComponents<Step>();
     return steps.empty() ? nullptr : steps.front()->template GetComponentInChildren<FTUEFinger>();
+}
+
+Ref<SkillButton> CardPointedAt() {
+    const Ref<FTUEFinger> finger = FingerOf<FTUEActivateAbility>();
+    for (const auto& card : MatchHarness::Cards()) {
+        if (finger && card->GetComponent<Button>()->Contains(finger->Position().XY()))
+            return card;
+    }
+    return nullptr;
 }
 
 } // namespace
@@ -45,14 +55,14 @@ bool Pupil::FollowLesson() {
     if (Time::Now() < _turnBegan + ReadingTime)
         return true;
 
-    // After the first turn a pointed-at attack is the only card on offer, and the pilot aims it better.
     const bool firstTurns = _game.Service<SkillButtonBar>().Tutorial();
-    if (const auto finger = FingerOf<FTUEActivateAbility>(); finger && !_game.Cards().empty()) {
-        if (!firstTurns && _game.Cards().size() == 1)
+    if (const auto card = CardPointedAt()) {
+        // After the first turn an attack that is pointed at is the only one on offer, and the pilot aims it better.
+        if (!firstTurns && !_game.Content().Book.Find(card->ID())->ClickToCast)
             return false;
-        const Vector2 card = finger->Position().XY();
+        const Vector2 place = card->Position().XY();
         _game.RunFor(ReadingTime);
-        _game.Tap(card);
+        _game.Tap(place);
         _game.RunFor(PopUpTime);
         return true;
     }

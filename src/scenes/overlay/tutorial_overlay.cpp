@@ -43,7 +43,7 @@ struct Pose {
 constexpr Pose OverCard{90, 116};
 constexpr Pose OverCost{115, 40};
 constexpr Pose OverButton{110, 88};
-constexpr Pose BesideTurnLabel{0, 335};
+constexpr Pose BesideTurnLabel{-4, 335};
 constexpr Pose BesideDrop{-30, 90};
 constexpr Pose OnKnob{-20, 30};
 

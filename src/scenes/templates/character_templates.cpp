@@ -21,6 +21,7 @@
 #include "contracts/game.h"
 #include "contracts/layers.h"
 #include "engine/physics/collider_2d.h"
+#include "engine/scene/scene_manager.h"
 #include "match/flow/control_switchers.h"
 #include "match/progression/stat_manager.h"
 #include "scenes/overlay/character_overlay.h"
@@ -53,6 +54,18 @@ struct WizardParts {
     Ref<SceneObject> TurnIndicator;
     Ref<Trajectory> Preview;
     Ref<SpellInvoker> Invoker;
+};
+
+/// Turns a wizard that starts to the right of most others towards them. For the eye only.
+class OpeningStance : public Component {
+public:
+    void OnFirstFrame() override {
+        float offsets = 0;
+        for (const auto& other : FindComponents<OpeningStance>())
+            offsets += other->Position().x - Position().x;
+        if (offsets < 0)
+            GetComponent<Animator>()->SetTrigger("turnLeft");
+    }
 };
 
 TrajectoryDot& BuildDot(SceneObject& dot) {
@@ -100,6 +113,7 @@ void AddAiming(SceneObject& wizard, const WizardKit& kit, bool showsOutline, Wiz
 WizardParts BuildWizard(SceneObject& wizard, const WizardKit& kit, bool showsOutline) {
     AddBody(wizard);
     const WizardModel model = BuildWizardModel(wizard);
+    model.Root->AddComponent<OpeningStance>();
     AddOverlapSensor(wizard, *model.Root);
     const Ref<HPBar> plate = BuildHealthPlate(wizard);
     const TurnArrow arrow = BuildTurnArrow(wizard);
