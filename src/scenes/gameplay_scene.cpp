@@ -66,8 +66,8 @@ Template<VirtualCamera> CharacterCameraTemplate(const ScreenMargins& margins) {
     return {"CharacterCamera", [margins](SceneObject& object) -> VirtualCamera& {
                 return object.AddComponent<VirtualCamera>(VirtualCamera::Setup{
                     .Priority = CameraPriority::Idle,
-                    .MinHalfHeight = 11,
-                    .MaxHalfHeight = 19,
+                    .MinHalfHeight = 12,
+                    .MaxHalfHeight = 20,
                     .Damping = 0.9s,
                     .Margins = margins,
                 });

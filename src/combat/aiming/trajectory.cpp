@@ -47,7 +47,18 @@ void Trajectory::OnUpdate() {
     }
 }
 
+std::vector<Vector2> Trajectory::ShownDots() const {
+    std::vector<Vector2> points;
+    for (const auto& dot : _dotsList) {
+        if (dot->DotTransform().ActiveInHierarchy())
+            points.push_back(dot->DotTransform().Position().XY());
+    }
+    return points;
+}
+
 void Trajectory::ShowTrajectory(bool show) {
+    if (!show)
+        Show({});
     _updating = show;
     _t = 0;
     _setup.DotParent->SetActive(show);
@@ -56,7 +67,7 @@ void Trajectory::ShowTrajectory(bool show) {
 
 void Trajectory::UpdateDots(Vector2 origin, Vector2 forceApplied, float gravityScale) {
     const Layout layout = LayOut(origin, forceApplied, gravityScale, std::nullopt);
-    ShowFirstDots(layout.DotsShown);
+    Show(layout);
     if (layout.Approach)
         _setup.TargetOutline->SetOutlinePos(_colPos - *layout.Approach * OutlineSetback);
     Crawl(forceApplied);
@@ -64,7 +75,7 @@ void Trajectory::UpdateDots(Vector2 origin, Vector2 forceApplied, float gravityS
 
 bool Trajectory::UpdateDots(Vector2 origin, Vector2 forceApplied, Vector2 point, float gravityScale) {
     const Layout layout = LayOut(origin, forceApplied, gravityScale, point);
-    ShowFirstDots(layout.DotsShown);
+    Show(layout);
     if (!layout.Approach && !layout.PassedPoint)
         Crawl(forceApplied);
     return !layout.Approach;
@@ -117,9 +128,10 @@ void Trajectory::Crawl(Vector2 velocity) {
         _t = 0;
 }
 
-void Trajectory::ShowFirstDots(std::size_t count) {
+void Trajectory::Show(const Layout& layout) {
+    _lands = layout.Approach.has_value();
     for (std::size_t i = 0; i < _dotsList.size(); ++i)
-        _dotsList[i]->DotTransform().SetActive(i < count);
+        _dotsList[i]->DotTransform().SetActive(i < layout.DotsShown);
 }
 
 float Trajectory::Shrunk(float size) const {

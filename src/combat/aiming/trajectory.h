@@ -33,6 +33,9 @@ public:
     bool IsShown() const { return _updating; }
     /// Where the last arc met terrain, or else its last dot.
     Vector2 EndPoint() const { return _colPos; }
+    /// Whether the arc that is shown meets terrain.
+    bool Lands() const { return _lands; }
+    std::vector<Vector2> ShownDots() const;
 
     void ShowTrajectory(bool show);
     void CanShoot(bool canShoot) { SetLook(canShoot ? DotState::Active : DotState::InActive); }
@@ -54,7 +57,7 @@ private:
     Layout LayOut(Vector2 origin, Vector2 velocity, float gravityScale, std::optional<Vector2> point);
     void EndAt(Vector2 point);
     void Crawl(Vector2 velocity);
-    void ShowFirstDots(std::size_t count);
+    void Show(const Layout& layout);
     float Shrunk(float size) const;
     void SetLook(DotState look);
 
@@ -65,6 +68,7 @@ private:
     Vector2 _colPos;
     float _movingSpeed = 0;
     bool _updating = false;
+    bool _lands = false;
 };
 
 } // namespace Halvik::Vexlings

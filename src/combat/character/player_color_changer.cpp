@@ -12,7 +12,8 @@ constexpr float Brightness = 0.88f;
 } // namespace
 
 void PlayerColorChanger::ChangeColor(Color wantedColor) {
-    _arrow->SetColor(wantedColor);
+    for (const auto& badge : _badges)
+        badge->SetColor(wantedColor);
     for (const auto& renderer : _renderers) {
         const std::string& material = renderer->MaterialName();
         if (std::ranges::any_of(TintedMaterials,

@@ -5,17 +5,18 @@
 
 namespace Halvik::Vexlings {
 
-/// Dresses a character, and its turn arrow, in its player's colour.
+/// Dresses a character, and the badges above it, in its player's colour.
 class PlayerColorChanger : public Component {
 public:
-    PlayerColorChanger(std::vector<Ref<SpriteRenderer>> renderers, Ref<Image> arrow)
-        : _renderers(std::move(renderers)), _arrow(std::move(arrow)) {}
+    PlayerColorChanger(std::vector<Ref<SpriteRenderer>> renderers, std::vector<Ref<Image>> badges)
+        : _renderers(std::move(renderers)), _badges(std::move(badges)) {}
 
     void ChangeColor(Color wantedColor);
 
 private:
     std::vector<Ref<SpriteRenderer>> _renderers;
-    Ref<Image> _arrow;
+    /// The turn arrow and the rim of the health plate.
+    std::vector<Ref<Image>> _badges;
 };
 
 } // namespace Halvik::Vexlings

@@ -64,7 +64,7 @@ Patterns Patterns::Load() {
     const Template<SceneObject> cell("ExplosionCell", [](SceneObject& object) -> SceneObject& { return object; });
     const Template<SceneObject> outline("OutlineCell",
                                         [sprite = Sprite::Read(file["outline"])](SceneObject& object) -> SceneObject& {
-                                            object.AddComponent<SpriteRenderer>(sprite, DrawOrder::Aim);
+                                            object.AddComponent<SpriteRenderer>(sprite, DrawOrder::BlastOutline);
                                             return object;
                                         });
 

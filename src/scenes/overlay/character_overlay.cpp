@@ -10,8 +10,8 @@ namespace Halvik::Vexlings {
 namespace {
 
 // In world units above the feet.
-constexpr float PlateHeight = 3.85f;
-constexpr float ArrowHeight = 5.3f;
+constexpr float PlateHeight = 4.1f;
+constexpr float ArrowHeight = 5.8f;
 
 /// A canvas in the world on which a unit is one pixel of the art.
 SceneObject& AddWorldCanvas(SceneObject& character, std::string name, float height) {
@@ -23,13 +23,14 @@ SceneObject& AddWorldCanvas(SceneObject& character, std::string name, float heig
 
 } // namespace
 
-Ref<HPBar> BuildHealthPlate(SceneObject& character) {
+HealthPlate BuildHealthPlate(SceneObject& character) {
+    constexpr Vector2 BarPlace{0, -27};
     SceneObject& plate = AddWorldCanvas(character, "HealthPlate", PlateHeight);
-    AddPicture(plate, "health_plate", {});
-    Image& trail = AddPicture(plate, "health_fill", {0, -21}, 1, Palette::Coral);
-    Image& health = AddPicture(plate, "health_fill", {0, -21}, 1, Palette::Leaf);
-    Label& number = AddLabel(plate, "Health", Centered({0, 15}, {150, 80}), Outlined("", 52, Color::White));
-    return plate.AddComponent<HPBar>(health, trail, number);
+    Image& rim = AddPicture(plate, "health_plate", {});
+    Image& trail = AddPicture(plate, "health_fill", BarPlace, 1, Palette::Coral);
+    Image& health = AddPicture(plate, "health_fill", BarPlace, 1, Palette::Leaf);
+    Label& number = AddLabel(plate, "Health", Centered({0, 24}, {170, 90}), Outlined("", 62, Color::White));
+    return {plate.AddComponent<HPBar>(health, trail, number), rim};
 }
 
 TurnArrow BuildTurnArrow(SceneObject& character) {

@@ -7,7 +7,13 @@
 namespace Halvik::Vexlings {
 
 /// A child of the character, just above the hat.
-Ref<HPBar> BuildHealthPlate(SceneObject& character);
+struct HealthPlate {
+    Ref<HPBar> Bar;
+    /// White, to be tinted with the player's colour.
+    Ref<Image> Rim;
+};
+
+HealthPlate BuildHealthPlate(SceneObject& character);
 
 /// Marks whose turn it is.
 struct TurnArrow {

@@ -11,6 +11,7 @@ namespace Halvik::Vexlings {
 namespace {
 
 constexpr Seconds PopTime = 0.35s;
+constexpr float FadeSeconds = 0.2f;
 
 constexpr float PokeSeconds = 0.8f;
 constexpr float DragSeconds = 1.6f;
@@ -34,6 +35,10 @@ void PopIn::Restyle(Look& look) const {
     const float progress = Clamp01(static_cast<float>((Seconds(Age()) - _delay) / PopTime));
     if (progress < 1)
         Distort(look, Center(), {.Scale = Vector3::One * Evaluate(Ease::OutBack, progress)});
+}
+
+void FadeUnless::OnLateUpdate() {
+    _opacity = MoveTowards(_opacity, _wanted() ? 1 : 0, Time::UnscaledDelta() / FadeSeconds);
 }
 
 void Sway::Restyle(Look& look) const {

@@ -31,6 +31,20 @@ private:
     Seconds _delay;
 };
 
+/// Fades its object out for as long as a condition does not hold.
+class FadeUnless : public Flourish {
+public:
+    explicit FadeUnless(std::function<bool()> wanted) : _wanted(std::move(wanted)) {}
+
+    void OnEnable() override { _opacity = _wanted() ? 1 : 0; }
+    void OnLateUpdate() override;
+    void Restyle(Look& look) const override { look.Tint.a *= _opacity; }
+
+private:
+    std::function<bool()> _wanted;
+    float _opacity = 1;
+};
+
 /// Moves its object about its middle for as long as it is shown.
 class Sway : public Flourish {
 public:

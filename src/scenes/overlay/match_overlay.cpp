@@ -95,11 +95,11 @@ Button& BuildSkipButton(SceneObject& canvas) {
 
 /// The label shares its object with the plate, so that hiding one hides both.
 Label& BuildTurnLabel(SceneObject& canvas) {
-    SceneObject& plate = CreateElement<Image>(canvas, "TurnLabel", Anchored(Anchor::Top, {0, -82}, {620, 148}),
+    SceneObject& plate = CreateElement<Image>(canvas, "TurnLabel", Anchored(Anchor::Top, {0, -70}, {540, 128}),
                                               {.Picture = UiSprite("turn_plate"), .Border = 56})
                              .Object();
     plate.AddComponent<PopIn>();
-    Label::Setup text = OnCream(44);
+    Label::Setup text = OnCream(38);
     text.Alignment = {0.5f, 0.58f};
     return plate.AddComponent<Label>(text);
 }
@@ -158,6 +158,8 @@ MatchOverlay BuildMatchOverlay(Scene& scene) {
     SkillButtonBar& cards = BuildCardBar(controls);
     Button& skip = BuildSkipButton(canvas);
     Label& turnLabel = BuildTurnLabel(canvas);
+    // The terrain brings the stick back after every blast, whoever's turn it is.
+    controls.AddComponent<FadeUnless>([cards = Ref<SkillButtonBar>(cards)] { return cards->HasHand(); });
     auto& markers =
         canvas.CreateChild("Markers").AddComponent<PositionIndicatorController>(Template<Image>("Marker", BuildMarker));
 

@@ -6,6 +6,7 @@
 #include "ai/overlap_checker.h"
 #include "combat/aiming/joystick_control.h"
 #include "combat/aiming/trajectory.h"
+#include "combat/character/character_attention.h"
 #include "combat/character/character_framing.h"
 #include "combat/character/ground_check.h"
 #include "combat/character/obstacle_damage.h"
@@ -89,25 +90,28 @@ void AddOverlapSensor(SceneObject& wizard, SceneObject& model) {
     sensor.AddComponent<OverlapChecker>(model);
 }
 
-/// The preview, the caster, and the camera group that watches what they do.
+/// The preview and the caster.
 void AddAiming(SceneObject& wizard, const WizardKit& kit, bool showsOutline, WizardParts& parts) {
     SceneObject& aim = wizard.CreateChild("Aim", BodyCenter);
     auto& outline = aim.AddComponent<TargetOutlineDrawer>(kit.Outline, aim.CreateChild("Outline"));
-    SceneObject& aimEnd = aim.CreateChild("AimEnd");
     parts.Preview = aim.AddComponent<Trajectory>(Trajectory::Setup{
         .DotsNumber = PreviewDots,
         .DotPrefab = {"Dot", BuildDot},
         .DotParent = aim.CreateChild("Dots"),
         .DotMinScale = SmallestDot,
         .DotMaxScale = LargestDot,
-        .AimEnd = aimEnd,
+        .AimEnd = aim.CreateChild("AimEnd"),
         .TargetOutline = outline,
     });
     parts.Invoker = wizard.AddComponent<SpellInvoker>(showsOutline ? &outline : nullptr);
+}
 
+/// The group that the character's own camera follows.
+void AddFraming(SceneObject& wizard, const WizardModel& model, const WizardParts& parts) {
+    auto& attention = wizard.AddComponent<CharacterAttention>(model.Animator, parts.Preview);
     SceneObject& framing = wizard.CreateChild("Framing", BodyCenter);
     framing.AddComponent<TargetGroup>();
-    framing.AddComponent<CharacterFraming>(parts.Invoker, aimEnd);
+    framing.AddComponent<CharacterFraming>(attention, parts.Invoker, parts.Preview);
 }
 
 WizardParts BuildWizard(SceneObject& wizard, const WizardKit& kit, bool showsOutline) {
@@ -115,10 +119,10 @@ WizardParts BuildWizard(SceneObject& wizard, const WizardKit& kit, bool showsOut
     const WizardModel model = BuildWizardModel(wizard);
     model.Root->AddComponent<OpeningStance>();
     AddOverlapSensor(wizard, *model.Root);
-    const Ref<HPBar> plate = BuildHealthPlate(wizard);
+    const HealthPlate plate = BuildHealthPlate(wizard);
     const TurnArrow arrow = BuildTurnArrow(wizard);
-    wizard.AddComponent<PlateStacker>(plate->Object(), arrow.Root);
-    wizard.AddComponent<PlayerColorChanger>(model.Renderers, arrow.Arrow);
+    wizard.AddComponent<PlateStacker>(plate.Bar->Object(), arrow.Root);
+    wizard.AddComponent<PlayerColorChanger>(model.Renderers, std::vector{arrow.Arrow, plate.Rim});
 
     SceneObject& pivot = wizard.CreateChild("BarrelPivot", BodyCenter);
     wizard.AddComponent<PlayerAnimations>(model.Animator, pivot);
@@ -127,6 +131,7 @@ WizardParts BuildWizard(SceneObject& wizard, const WizardKit& kit, bool showsOut
 
     WizardParts parts{.Barrel = pivot.CreateChild("Barrel", {BarrelLength, 0}), .TurnIndicator = arrow.Root};
     AddAiming(wizard, kit, showsOutline, parts);
+    AddFraming(wizard, model, parts);
     return parts;
 }
 

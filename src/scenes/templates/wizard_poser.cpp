@@ -16,6 +16,7 @@ constexpr float VanishTime = 0.5f;
 constexpr float BlendTime = 0.12f;
 constexpr float LandingTime = 0.25f;
 constexpr float RecoilTime = 0.45f;
+constexpr float TurnBackTime = 0.9f;
 /// Shorter times off the ground, as on a step down, do not show.
 constexpr float AirTimeToTumble = 0.12f;
 constexpr float AirTimeToFall = 0.3f;
@@ -89,6 +90,7 @@ void WizardPoser::Advance(Animator& animator, float delta) {
     AdvanceLegs(speed, grounded, delta);
     AdvanceAim(animator, speed > SlowestWalk && grounded, delta);
     AdvanceAct(grounded, delta);
+    AdvanceGaze(animator, delta);
 }
 
 void WizardPoser::Begin(Act act) {
@@ -174,6 +176,13 @@ void WizardPoser::AdvanceAim(const Animator& animator, bool walking, float delta
         _elevation = 360 * (_facesLeft ? 1 - aim : aim) - 90;
     }
     _aiming = MoveTowards(_aiming, !walking && (aiming || _recoil > 0) ? 1 : 0, delta / BlendTime);
+}
+
+void WizardPoser::AdvanceGaze(const Animator& animator, float delta) {
+    const bool atEase = (_act == Act::Standing || _act == Act::Appearing) && _walking == 0 && _aiming == 0;
+    _distraction = atEase ? MoveTowards(_distraction, 0, delta) : TurnBackTime;
+    if (const float gaze = animator.GetFloat("gaze"); gaze != 0 && _distraction == 0)
+        _facesLeft = gaze * animator.Object().LocalScale().x < 0;
 }
 
 void WizardPoser::Pose(const Animator& animator) {

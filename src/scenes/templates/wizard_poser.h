@@ -23,6 +23,7 @@ private:
     void AdvanceAct(bool grounded, float delta);
     void AdvanceLegs(float speed, bool grounded, float delta);
     void AdvanceAim(const Animator& animator, bool walking, float delta);
+    void AdvanceGaze(const Animator& animator, float delta);
 
     void Breathe(WizardPose& pose, float time) const;
     void Walk(WizardPose& pose) const;
@@ -55,6 +56,8 @@ private:
     std::optional<float> _airTime;
     /// In degrees above the level, on the side it faces.
     float _elevation = 0;
+    /// Until it turns to its rival again.
+    float _distraction = 0;
     bool _facesLeft = false;
     bool _wasAiming = false;
 };

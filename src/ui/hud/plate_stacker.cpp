@@ -8,7 +8,7 @@ namespace Halvik::Vexlings {
 namespace {
 
 // In world units.
-constexpr Vector2 PlateSize{2.4f, 1.35f};
+constexpr Vector2 PlateSize{2.9f, 1.8f};
 constexpr float Nearby = 4;
 constexpr float SlideSpeed = 6;
 /// Plates this share of their height apart count as clear, so that those already stacked stay put.

@@ -20,6 +20,7 @@ void SkillButtonBar::SetManaBar(int manaAmount) {
 
 void SkillButtonBar::CreateSkillButtons(const std::vector<std::shared_ptr<const WeaponData>>& spellsInUse,
                                         const SelectionCallback& callback) {
+    _hasHand = true;
     _currentButtons.clear();
     for (const auto& spell : spellsInUse)
         CreateSkillButton(*spell, callback);
@@ -45,6 +46,7 @@ void SkillButtonBar::CreateSkillButton(const WeaponData& data, SelectionCallback
 }
 
 void SkillButtonBar::DestroyCurrentSkillButtons() {
+    _hasHand = false;
     for (const auto& card : _currentButtons)
         card->Object().Destroy();
     _currentButtons.clear();

@@ -34,6 +34,8 @@ public:
     /// While true, new cards start hidden.
     bool Tutorial() const { return _tutorial; }
     void SetTutorial(bool tutorial) { _tutorial = tutorial; }
+    /// For as long as a human may act, even while its only card is being replaced.
+    bool HasHand() const { return _hasHand; }
     const std::vector<Ref<SkillButton>>& CurrentButtons() const { return _currentButtons; }
 
     void SetManaBar(int manaAmount);
@@ -66,6 +68,7 @@ private:
     std::vector<Ref<SkillButton>> _currentButtons;
     Ref<SkillButton> _lastSelected;
     std::function<void(WeaponMode)> _weaponModeChanged;
+    bool _hasHand = false;
     bool _tutorial = false;
 };
 
