@@ -1,5 +1,6 @@
 #include "playtest/journey.h"
 #include "playtest/match_run.h"
+#include "playtest/monkey_run.h"
 
 #include <CLI/CLI.hpp>
 
@@ -79,6 +80,27 @@ void AddJourneyCommand(CLI::App& program, bool& clean) {
     command.callback([request, &clean] { clean = Print(RunJourney(*request)); });
 }
 
+void AddMonkeyCommand(CLI::App& program, bool& clean) {
+    struct Options {
+        MonkeyRequest Request;
+        SeedRange Seeds;
+        double Minutes = 10;
+    };
+    const auto options = std::make_shared<Options>();
+
+    CLI::App& command = *program.add_subcommand("monkey", "Touch at random, and print one JSON line for each seed");
+    AddSeedsOption(command, options->Seeds);
+    command.add_option("--minutes", options->Minutes, "Of game time for each seed")->check(CLI::PositiveNumber);
+    command.add_option("--shots", options->Request.ShotsFolder, "Save a picture of each error here");
+
+    command.callback([options, &clean] {
+        MonkeyRequest run = options->Request;
+        run.GameTime = options->Minutes * 60s;
+        for (run.Seed = options->Seeds.First; run.Seed <= options->Seeds.Last; ++run.Seed)
+            clean = Print(RunMonkey(run)) && clean;
+    });
+}
+
 } // namespace
 } // namespace Halvik::Testing
 
@@ -88,6 +110,7 @@ int main(int argc, char** argv) {
     bool clean = true;
     Halvik::Testing::AddMatchCommand(program, clean);
     Halvik::Testing::AddJourneyCommand(program, clean);
+    Halvik::Testing::AddMonkeyCommand(program, clean);
     try {
         program.parse(argc, argv);
     } catch (const CLI::ParseError& error) {
