@@ -4,7 +4,6 @@
 #include "match/levels/demo_level_template.h"
 #include "match/levels/level_loader.h"
 #include "scenes/content/game_content.h"
-#include "scenes/templates/demo_level.h"
 #include "support/match_test.h"
 #include "terrain/explosions/exploding_object.h"
 #include "terrain/sliceable/terrain_shape_handler.h"
@@ -16,8 +15,7 @@ class DemoLevelTest : public MatchTest {
 protected:
     void SetUp() override {
         LaunchToMenu([](GameContent& content) {
-            content.MultiplayerLevels =
-                std::make_shared<WorldData>(WorldData{.LevelsInWorld = {LoadDemoLevel(content)}});
+            content.MultiplayerLevels = std::make_shared<WorldData>(WorldData{.LevelsInWorld = {content.DemoLevel}});
         });
         Service<LevelLoader>().LoadMultiplayerLevel();
         ASSERT_TRUE(RunUntil([] { return static_cast<bool>(FindObjectWithTag(Game::PlayerTag)); }, 2s));

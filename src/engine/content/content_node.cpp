@@ -14,6 +14,8 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr std::string_view WholeFile = "(file)";
+/// The JSON library copies values recursively, so a file without a limit could overflow the stack.
+constexpr int DeepestNesting = 64;
 
 const Json& JsonAt(const void* value) {
     return *static_cast<const Json*>(value);
@@ -44,8 +46,14 @@ ContentNode ContentNode::Load(std::string_view path) {
     std::ifstream file(Locate(path));
     if (!Exists(path) || !file)
         throw ContentError(path, "", "is missing or cannot be read");
+    const auto limitNesting = [path](int depth, Json::parse_event_t, const Json&) {
+        if (depth > DeepestNesting)
+            throw ContentError(path, "", "is nested too deeply");
+        return true;
+    };
     try {
-        const auto document = std::make_shared<const Document>(Document{std::string(path), Json::parse(file)});
+        const auto document =
+            std::make_shared<const Document>(Document{std::string(path), Json::parse(file, limitNesting)});
         return {document, &document->Root, ""};
     } catch (const Json::exception& error) {
         throw ContentError(path, "", fmt::format("is not valid JSON: {}", error.what()));

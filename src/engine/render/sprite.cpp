@@ -70,7 +70,7 @@ Sprite Sprite::Read(const ContentNode& name) {
     return Sprite(name.String());
 }
 
-void Sprite::CheckAll() {
+std::vector<std::string> Sprite::CheckAll() {
     namespace fs = std::filesystem;
     const fs::path folder = fs::path(Runtime::Current().ContentFolder()) / ArtFolder;
     if (std::error_code ignored; !fs::is_directory(folder, ignored))
@@ -81,8 +81,14 @@ void Sprite::CheckAll() {
         if (file.extension() == ".svg")
             names.insert(file.lexically_relative(folder).replace_extension());
     }
-    for (const fs::path& name : names)
-        Sprite(name.generic_string()).Check();
+    std::vector<std::string> unread;
+    for (const fs::path& name : names) {
+        const Sprite sprite(name.generic_string());
+        if (!RuntimeLocal<Gallery>().ByName.contains(sprite.Name()))
+            unread.push_back(sprite.Name());
+        sprite.Check();
+    }
+    return unread;
 }
 
 const std::string& Sprite::Name() const {

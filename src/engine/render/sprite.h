@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace Halvik::Engine {
 
@@ -27,8 +28,9 @@ public:
 
     /// The sprite named by a text in a content file. Throws a ContentError unless it exists and is sound.
     static Sprite Read(const ContentNode& name);
-    /// Throws a ContentError for the first broken picture in the art folder.
-    static void CheckAll();
+    /// Throws a ContentError for the first broken picture in the art folder. Gives back the names of those that nothing
+    /// had read before.
+    static std::vector<std::string> CheckAll();
 
     explicit operator bool() const { return _handle != nullptr; }
     const std::string& Name() const;

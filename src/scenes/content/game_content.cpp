@@ -4,6 +4,8 @@
 #include "scenes/content/level_content.h"
 
 #include "scenes/overlay/run_screens.h"
+#include "scenes/built_in_assets.h"
+#include "scenes/templates/demo_level.h"
 
 namespace Halvik::Vexlings {
 
@@ -14,6 +16,7 @@ GameContent GameContent::Load() {
     LoadBuildNumber();
     LoadAnalyticsSettings();
     content.Effects = Effects::Load();
+    CheckBuiltInAssets(content.Effects);
 
     content.Characters = LoadCharacters();
     content.Stats = LoadStats();
@@ -30,6 +33,7 @@ GameContent GameContent::Load() {
     content.Tiles = std::make_shared<TileSet>(TileSet::Load());
     content.TutorialLevels = LoadTutorialLevels(content);
     content.MultiplayerLevels = LoadMultiplayerLevels(content);
+    content.DemoLevel = LoadDemoLevel(content);
     return content;
 }
 

@@ -33,6 +33,8 @@ struct GameContent {
     std::shared_ptr<const TileSet> Tiles{};
     std::shared_ptr<const WorldData> TutorialLevels{};
     std::shared_ptr<const WorldData> MultiplayerLevels{};
+    /// In neither list.
+    LevelData DemoLevel{};
 
     /// Throws a ContentError for the first thing that is wrong.
     static GameContent Load();

@@ -11,6 +11,7 @@ namespace {
 
 constexpr int SmallestHashKey = 1'000'000;
 constexpr int LargestHashKey = 9'999'999;
+constexpr float LongestSplashSeconds = 60;
 
 } // namespace
 
@@ -26,8 +27,9 @@ GameSettings LoadSettings(const Skies& skies) {
         .SaveHashKey = file["saveHashKey"].Int(SmallestHashKey, LargestHashKey),
         .SplashSky = readSky(splash["sky"]),
         .MenuSky = readSky(file["menu"]["sky"]),
-        .ForceStartLoadingTime = splash["forceStartLoadingTime"].Duration(),
-        .SceneActivationWaitTimeAfterVideo = splash["sceneActivationWaitTimeAfterVideo"].Duration(),
+        .ForceStartLoadingTime = Seconds(splash["forceStartLoadingTime"].Float(0, LongestSplashSeconds)),
+        .SceneActivationWaitTimeAfterVideo =
+            Seconds(splash["sceneActivationWaitTimeAfterVideo"].Float(0, LongestSplashSeconds)),
     };
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/content/content_node.h"
 #include "engine/physics/polygon_2d.h"
+#include "engine/render/sprite.h"
 #include "terrain/tilemap/level_grid.h"
 
 #include <fmt/core.h>
@@ -20,9 +21,12 @@ std::string ReadSprite(const ContentNode& image) {
     constexpr std::string_view Folder = "../art/";
     constexpr std::string_view Extension = ".svg";
     const std::string path = image.String();
-    if (!path.starts_with(Folder) || !path.ends_with(Extension) || !ContentNode::Exists("levels/" + path))
+    if (!path.starts_with(Folder) || !path.ends_with(Extension))
         image.Fail("must name an SVG file in ../art/");
-    return path.substr(Folder.size(), path.size() - Folder.size() - Extension.size());
+    const Sprite sprite(path.substr(Folder.size(), path.size() - Folder.size() - Extension.size()));
+    if (!sprite.Exists())
+        image.Fail("names " + path + ", which is missing or broken");
+    return sprite.Name();
 }
 
 /// In Tiled's pixels, from the shape's own position.
