@@ -4,7 +4,7 @@
 #include "engine/render/screenshot.h"
 #include "match/levels/room_handler.h"
 #include "playtest/monkey.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/match_harness.h"
 #include "support/terrain_check.h"
 #include "terrain/tilemap/tilemap_control.h"

@@ -1,6 +1,6 @@
 #include "engine/content/content_node.h"
 #include "engine/render/sprite.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/engine_test.h"
 
 #include <nlohmann/json.hpp>

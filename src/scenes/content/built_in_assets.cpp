@@ -1,7 +1,7 @@
-#include "scenes/built_in_assets.h"
+#include "scenes/content/built_in_assets.h"
 
 #include "engine/render/sprite.h"
-#include "scenes/effects.h"
+#include "scenes/content/effects.h"
 
 namespace Halvik::Vexlings {
 namespace {

@@ -1,10 +1,9 @@
 #include "scenes/content/game_content.h"
 
 #include "engine/content/content_node.h"
+#include "scenes/content/built_in_assets.h"
 #include "scenes/content/level_content.h"
-
 #include "scenes/overlay/run_screens.h"
-#include "scenes/built_in_assets.h"
 #include "scenes/templates/demo_level.h"
 
 namespace Halvik::Vexlings {
