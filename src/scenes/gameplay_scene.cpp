@@ -16,7 +16,7 @@ namespace {
 
 constexpr Seconds BlendTime = 1.1s;
 /// Up in the sky over the middle of a level, from where the view sinks onto it.
-constexpr Vector2 OpeningView{32, 46};
+constexpr Vector2 OpeningView{34, 35};
 
 VirtualCamera& AddVirtualCamera(Scene& scene, std::string name, const VirtualCamera::Setup& setup) {
     return scene.CreateObject(std::move(name)).AddComponent<VirtualCamera>(setup);

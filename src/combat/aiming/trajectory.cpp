@@ -68,6 +68,8 @@ void Trajectory::ShowTrajectory(bool show) {
 void Trajectory::UpdateDots(Vector2 origin, Vector2 forceApplied, float gravityScale) {
     const Layout layout = LayOut(origin, forceApplied, gravityScale, std::nullopt);
     Show(layout);
+    // Left on show, the outline would mark the last landing for a shot that has none.
+    _setup.TargetOutline->DisplayOutline(_updating && _lands);
     if (layout.Approach)
         _setup.TargetOutline->SetOutlinePos(_colPos - *layout.Approach * OutlineSetback);
     Crawl(forceApplied);

@@ -33,7 +33,7 @@ Label::Setup OnCream(float size) {
 TouchJoystick& BuildJoystick(SceneObject& canvas) {
     // Right to the rim: a shot carries with the square of the deflection, so aiming needs all the travel it can get.
     constexpr float Travel = 150;
-    SceneObject& stick = CreateElement<Image>(canvas, "Joystick", Anchored(Anchor::BottomLeft, {195, 195}, {300, 300}),
+    SceneObject& stick = CreateElement<Image>(canvas, "Joystick", Anchored(Anchor::BottomLeft, {210, 205}, {300, 300}),
                                               {.Picture = UiSprite("joystick_base")})
                              .Object();
     stick.AddComponent<PopIn>();

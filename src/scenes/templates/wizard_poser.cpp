@@ -38,7 +38,7 @@ constexpr float AimReach = 1.6f;
 constexpr float SteepClearance = 0.62f;
 
 /// How far aside a model steps for its depth, so that wizards on one spot can all be seen.
-const Curve<float> SidestepByDepth{{-1, 1}, {0, 0}, {1, -0.7f}};
+const Curve<float> SidestepByDepth{{-1, 1.3f}, {0, 0}, {1, -1.3f}};
 
 float Wave(float time, float perSecond) {
     return std::sin(2 * Pi * perSecond * time);
