@@ -38,9 +38,11 @@ void BuildGameplayScene(Scene& scene, const GameContent& content) {
     camera.AddComponent<Camera>(Camera::Setup{.CullingMask = ~LayerMask{Layers::Baking}});
     camera.AddComponent<CameraBrain>(BlendTime);
 
-    auto& groupCamera = AddVirtualCamera(
-        scene, "GroupCamera",
-        {.Priority = CameraPriority::Group, .MinHalfHeight = 14, .MaxHalfHeight = 28, .Margins = OverlayMargins});
+    auto& groupCamera = AddVirtualCamera(scene, "GroupCamera",
+                                         {.Priority = CameraPriority::Group,
+                                          .MinHalfHeight = 14,
+                                          .MaxHalfHeight = 28,
+                                          .Margins = GroupMargins(OverlayMargins)});
     auto& transitionCamera = AddVirtualCamera(scene, "TransitionCamera", {.MinHalfHeight = 24});
     transitionCamera.Object().SetPosition(OpeningView);
 
@@ -60,6 +62,12 @@ void BuildGameplayScene(Scene& scene, const GameContent& content) {
         .PosIndicator = overlay.Indicators,
         .GameplayUI = overlay.Controller,
     });
+}
+
+ScreenMargins GroupMargins(const ScreenMargins& overlay) {
+    constexpr float RoomAtFeet = 40;
+    constexpr float RoomForTurnArrow = 140;
+    return {overlay.Left, overlay.Right, overlay.Bottom + RoomAtFeet, overlay.Top + RoomForTurnArrow};
 }
 
 Template<VirtualCamera> CharacterCameraTemplate(const ScreenMargins& margins) {

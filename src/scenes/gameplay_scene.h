@@ -17,6 +17,9 @@ void SetUpLayers();
 /// The cameras, the overlay and the room; the room then asks for the level.
 void BuildGameplayScene(Scene& scene, const GameContent& content);
 
+/// Wider margins for the view of all the characters, whose group knows only where their feet are.
+ScreenMargins GroupMargins(const ScreenMargins& overlay);
+
 /// A character's own camera, which keeps what it frames clear of the overlay.
 Template<VirtualCamera> CharacterCameraTemplate(const ScreenMargins& margins = OverlayMargins);
 

@@ -48,7 +48,7 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
     ScreenMargins margins = OverlayMargins;
     if (plan.Tutorial)
         margins.Top = HintMargin;
-    root.GetScene().Services().Get<RoomHandler>()->GroupCamera()->SetMargins(margins);
+    root.GetScene().Services().Get<RoomHandler>()->GroupCamera()->SetMargins(GroupMargins(margins));
 
     AddPathGraph(root, plan.Map.Area());
     root.AddComponent<ModelOverlapPreventer>();

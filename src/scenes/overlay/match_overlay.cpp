@@ -33,7 +33,7 @@ Label::Setup OnCream(float size) {
 TouchJoystick& BuildJoystick(SceneObject& canvas) {
     // Right to the rim: a shot carries with the square of the deflection, so aiming needs all the travel it can get.
     constexpr float Travel = 150;
-    SceneObject& stick = CreateElement<Image>(canvas, "Joystick", Anchored(Anchor::BottomLeft, {210, 205}, {300, 300}),
+    SceneObject& stick = CreateElement<Image>(canvas, "Joystick", Anchored(Anchor::BottomLeft, {226, 220}, {300, 300}),
                                               {.Picture = UiSprite("joystick_base")})
                              .Object();
     stick.AddComponent<PopIn>();
@@ -53,7 +53,7 @@ SkillButton& BuildCard(SceneObject& card) {
 }
 
 SkillButtonBar& BuildCardBar(SceneObject& canvas) {
-    constexpr float RoomForStick = 360;
+    constexpr float RoomForStick = 385;
     constexpr float PipPitch = 50;
     constexpr float PipScale = 0.74f;
     constexpr float FirstPipX = -104;
@@ -95,12 +95,12 @@ Button& BuildSkipButton(SceneObject& canvas) {
 
 /// The label shares its object with the plate, so that hiding one hides both.
 Label& BuildTurnLabel(SceneObject& canvas) {
-    SceneObject& plate = CreateElement<Image>(canvas, "TurnLabel", Anchored(Anchor::Top, {0, -70}, {540, 128}),
+    SceneObject& plate = CreateElement<Image>(canvas, "TurnLabel", Anchored(Anchor::Top, {0, -72}, {560, 134}),
                                               {.Picture = UiSprite("turn_plate"), .Border = 56})
                              .Object();
     plate.AddComponent<PopIn>();
     Label::Setup text = OnCream(38);
-    text.Alignment = {0.5f, 0.58f};
+    text.Alignment = {0.5f, 0.54f};
     return plate.AddComponent<Label>(text);
 }
 

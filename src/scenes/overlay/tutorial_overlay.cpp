@@ -27,7 +27,7 @@ constexpr float HintFontSize = 46;
 constexpr Vector2 HintPadding{56, 36};
 /// From the top of the screen to a hint: in the turns without a turn label, and below that label.
 constexpr float HintAtTop = 48;
-constexpr float HintBelowLabel = 140;
+constexpr float HintBelowLabel = 146;
 
 /// In the picture, which points up.
 constexpr Vector2 FingerTip{0.38f, 0.97f};
@@ -43,7 +43,7 @@ struct Pose {
 constexpr Pose OverCard{90, 116};
 constexpr Pose OverCost{115, 40};
 constexpr Pose OverButton{110, 88};
-constexpr Pose BesideTurnLabel{-4, 295};
+constexpr Pose BesideTurnLabel{-4, 305};
 constexpr Pose BesideDrop{-30, 90};
 constexpr Pose OnKnob{-20, 30};
 

@@ -7,7 +7,7 @@
 namespace Halvik::Vexlings {
 
 /// How far down from the top of the screen a hint of two lines reaches.
-inline constexpr float HintMargin = 300;
+inline constexpr float HintMargin = 306;
 
 /// The canvas with a level's lessons, for a builder that runs in the gameplay scene. The parent must come to life when
 /// the level has set up its match, so that the first steps start just after the first turn does. Texts are on objects

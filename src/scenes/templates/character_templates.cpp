@@ -22,7 +22,6 @@
 #include "contracts/game.h"
 #include "contracts/layers.h"
 #include "engine/physics/collider_2d.h"
-#include "engine/scene/scene_manager.h"
 #include "match/flow/control_switchers.h"
 #include "match/progression/stat_manager.h"
 #include "scenes/overlay/character_overlay.h"
@@ -55,18 +54,6 @@ struct WizardParts {
     Ref<SceneObject> TurnIndicator;
     Ref<Trajectory> Preview;
     Ref<SpellInvoker> Invoker;
-};
-
-/// Turns a wizard that starts to the right of most others towards them. For the eye only.
-class OpeningStance : public Component {
-public:
-    void OnFirstFrame() override {
-        float offsets = 0;
-        for (const auto& other : FindComponents<OpeningStance>())
-            offsets += other->Position().x - Position().x;
-        if (offsets < 0)
-            GetComponent<Animator>()->SetTrigger("turnLeft");
-    }
 };
 
 TrajectoryDot& BuildDot(SceneObject& dot) {
@@ -117,7 +104,6 @@ void AddFraming(SceneObject& wizard, const WizardModel& model, const WizardParts
 WizardParts BuildWizard(SceneObject& wizard, const WizardKit& kit, bool showsOutline) {
     AddBody(wizard);
     const WizardModel model = BuildWizardModel(wizard);
-    model.Root->AddComponent<OpeningStance>();
     AddOverlapSensor(wizard, *model.Root);
     const HealthPlate plate = BuildHealthPlate(wizard);
     const TurnArrow arrow = BuildTurnArrow(wizard);

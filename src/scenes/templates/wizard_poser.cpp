@@ -103,8 +103,6 @@ void WizardPoser::TakeCues(Animator& animator) {
         Begin(Act::Appearing);
     if (animator.TakeTrigger("exit"))
         Begin(Act::Leaving);
-    if (animator.TakeTrigger("turnLeft"))
-        _facesLeft = true;
 
     const bool present = _act != Act::Leaving && _act != Act::InPortal;
     if (animator.TakeTrigger("explosion") && present && _act != Act::Tumbling) {
