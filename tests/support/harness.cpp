@@ -61,7 +61,7 @@ void Harness::Restart() {
 
 void Harness::Step(Seconds frameTime) {
     _clock += frameTime;
-    _runtime->RunFrame();
+    RunFrame();
 }
 
 void Harness::RunFrames(int frames) {

@@ -77,6 +77,10 @@ public:
     std::vector<std::string> TakeErrors();
     void ClearLog() { _log.clear(); }
 
+protected:
+    /// Every step goes through here, for whoever wants to draw or time it.
+    virtual void RunFrame() { _runtime->RunFrame(); }
+
 private:
     std::vector<InputEvent> Poll() override;
     void StartRuntime();

@@ -1,5 +1,6 @@
 #include "engine/platform/real_time.h"
 
+#include "engine/log/log.h"
 #include "engine/runtime.h"
 
 #include <algorithm>
@@ -18,12 +19,22 @@ std::uint64_t DrawRealSeed() {
 }
 
 void RunInRealTime(Runtime& runtime) {
-    for (Seconds due = ReadRealClock(); !runtime.HasQuit();) {
+    const Seconds start = ReadRealClock();
+    long frames = 0;
+    long lateFrames = 0;
+    for (Seconds due = start; !runtime.HasQuit(); ++frames) {
         std::this_thread::sleep_for(due - ReadRealClock());
         runtime.RunFrame();
+        due += Seconds(1) / std::max(runtime.TargetFrameRate(), 1);
         // A late frame is not made up for.
-        due = std::max(due + Seconds(1) / std::max(runtime.TargetFrameRate(), 1), ReadRealClock());
+        if (const Seconds now = ReadRealClock(); now > due) {
+            due = now;
+            ++lateFrames;
+        }
     }
+    const double seconds = (ReadRealClock() - start).count();
+    Log::Info("Showed {} frames in {:.1f} s: {:.1f} a second, {} late", frames, seconds,
+              static_cast<double>(frames) / seconds, lateFrames);
 }
 
 } // namespace Halvik::Engine

@@ -15,6 +15,7 @@ Seconds ReadRealClock();
 std::uint64_t DrawRealSeed();
 
 /// Runs frames at the runtime's target rate until it quits, sleeping away whatever the display does not make it wait.
+/// Then it logs the rate it reached.
 void RunInRealTime(Runtime& runtime);
 
 } // namespace Halvik::Engine
