@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
 #include <utility>
 
 namespace Halvik::Engine {
@@ -11,25 +10,35 @@ namespace {
 constexpr int SharedPageSize = 1024;
 constexpr int LargestSharedPicture = SharedPageSize / 3;
 
-/// The budget is this many times the target's own pixels, and no less than the smallest budget.
-constexpr std::size_t BudgetInScreens = 5;
-constexpr std::size_t SmallestBudget = 18 << 20;
+/// Shared pages and those of one picture have a budget each, or a large backdrop would crowd out every tile and letter.
+/// It is this many times the target's own pixels, and no less than the smallest budget.
+constexpr std::size_t BudgetInScreens = 3;
+constexpr std::size_t SmallestBudget = 12 << 20;
 
 /// A page is not forgotten while more than this share of it is on screen.
 constexpr float BusyShare = 0.2f;
 
-/// Repeats the outermost pixels once more, so that filtering at a picture's edge neither picks up its neighbour nor
-/// fades out, which would show as seams between tiles.
-Bitmap WithBorder(const Bitmap& picture) {
-    Bitmap bordered(picture.Width() + 2, picture.Height() + 2);
-    for (int y = 0; y < bordered.Height(); ++y) {
-        const Pixel* source = picture.Row(std::clamp(y - 1, 0, picture.Height() - 1));
-        Pixel* row = bordered.Row(y);
-        std::copy_n(source, picture.Width(), row + 1);
-        row[0] = source[0];
-        row[picture.Width() + 1] = source[picture.Width() - 1];
+/// A part of the picture, whose outermost pixels go on for ever.
+Bitmap Extended(const Bitmap& picture, int left, int top, int width, int height) {
+    Bitmap part(width, height);
+    for (int y = 0; y < height; ++y) {
+        const Pixel* source = picture.Row(std::clamp(top + y, 0, picture.Height() - 1));
+        for (int x = 0; x < width; ++x)
+            part.Row(y)[x] = source[std::clamp(left + x, 0, picture.Width() - 1)];
     }
-    return bordered;
+    return part;
+}
+
+/// Repeats the outermost pixels once more, so that filtering at a picture's edge neither picks up its neighbour nor
+/// fades out, which would show as seams between tiles. `left` and `top` are the border's.
+void WriteWithBorder(DeviceTexture& texture, int left, int top, const Bitmap& picture) {
+    const int width = picture.Width();
+    const int height = picture.Height();
+    texture.Write(left + 1, top + 1, picture);
+    for (const int y : {-1, height})
+        texture.Write(left, top + 1 + y, Extended(picture, -1, y, width + 2, 1));
+    for (const int x : {-1, width})
+        texture.Write(left + 1 + x, top + 1, Extended(picture, x, 0, 1, height));
 }
 
 } // namespace
@@ -68,19 +77,18 @@ struct TextureAtlas::Page {
 };
 
 TextureAtlas::Slot TextureAtlas::Add(const Bitmap& picture) {
-    const Bitmap bordered = WithBorder(picture);
-    const int width = bordered.Width();
-    const int height = bordered.Height();
+    const int width = picture.Width() + 2;
+    const int height = picture.Height() + 2;
 
     const bool shared = std::max(width, height) <= LargestSharedPicture;
-    std::shared_ptr<Page> page = shared ? _open : nullptr;
+    std::shared_ptr<Page> page = shared && !_shared.empty() ? _shared.back() : nullptr;
     auto place = page ? page->Reserve(width, height) : std::nullopt;
     if (!place) {
-        page = shared ? (_open = AddPage(SharedPageSize, SharedPageSize)) : AddPage(width, height);
+        page = shared ? AddPage(_shared, SharedPageSize, SharedPageSize) : AddPage(_single, width, height);
         place = page->Reserve(width, height);
     }
     const auto [left, top] = place.value();
-    page->Texture->Write(left, top, bordered);
+    WriteWithBorder(*page->Texture, left, top, picture);
     page->LastFrame = _frame;
 
     const auto u = [&](int x) { return static_cast<float>(x) / static_cast<float>(page->Width); };
@@ -103,34 +111,44 @@ TextureRegion TextureAtlas::Use(Slot& slot) {
 }
 
 void TextureAtlas::EndFrame() {
-    const auto screenBytes = static_cast<std::size_t>(_device.Width() * _device.Height()) * sizeof(Pixel);
-    const std::size_t budget = std::max(SmallestBudget, BudgetInScreens * screenBytes);
-    while (Bytes() > budget) {
-        const auto idlest = std::ranges::min_element(_pages, {}, [this](const std::shared_ptr<Page>& page) {
-            return std::tuple(page == _open, page->ShareInUse(), page->LastFrame);
-        });
-        if (*idlest == _open || (*idlest)->ShareInUse() > BusyShare)
-            break;
-        _pages.erase(idlest);
-    }
-    for (const auto& page : _pages)
-        page->AreaInUse = 0;
+    Trim(_shared);
+    Trim(_single);
     ++_frame;
 }
 
 std::size_t TextureAtlas::Bytes() const {
-    std::size_t area = 0;
-    for (const auto& page : _pages)
-        area += page->Area();
-    return area * sizeof(Pixel);
+    return BytesOf(_shared) + BytesOf(_single);
 }
 
-std::shared_ptr<TextureAtlas::Page> TextureAtlas::AddPage(int width, int height) {
+std::shared_ptr<TextureAtlas::Page> TextureAtlas::AddPage(Pages& pages, int width, int height) {
     auto page = std::make_shared<Page>();
     page->Texture = _device.CreateTexture(width, height);
     page->Width = width;
     page->Height = height;
-    return _pages.emplace_back(std::move(page));
+    return pages.emplace_back(std::move(page));
+}
+
+void TextureAtlas::Trim(Pages& pages) const {
+    const auto screenBytes = static_cast<std::size_t>(_device.Width() * _device.Height()) * sizeof(Pixel);
+    const std::size_t budget = std::max(SmallestBudget, BudgetInScreens * screenBytes);
+    while (pages.size() > 1 && BytesOf(pages) > budget) {
+        // The newest page is spared: it is still being filled, or has yet to be shown.
+        const auto idlest = std::ranges::min_element(pages.begin(), pages.end() - 1, {}, [](const auto& page) {
+            return std::pair(page->ShareInUse(), page->LastFrame);
+        });
+        if ((*idlest)->ShareInUse() > BusyShare)
+            break;
+        pages.erase(idlest);
+    }
+    for (const auto& page : pages)
+        page->AreaInUse = 0;
+}
+
+std::size_t TextureAtlas::BytesOf(const Pages& pages) {
+    std::size_t area = 0;
+    for (const auto& page : pages)
+        area += page->Area();
+    return area * sizeof(Pixel);
 }
 
 } // namespace Halvik::Engine

@@ -48,12 +48,18 @@ public:
     std::size_t Bytes() const;
 
 private:
-    std::shared_ptr<Page> AddPage(int width, int height);
+    using Pages = std::vector<std::shared_ptr<Page>>;
+
+    std::shared_ptr<Page> AddPage(Pages& pages, int width, int height);
+    /// Forgets pages down to the budget, and starts the count of what is in use afresh.
+    void Trim(Pages& pages) const;
+    static std::size_t BytesOf(const Pages& pages);
 
     RenderDevice& _device;
-    std::vector<std::shared_ptr<Page>> _pages;
-    /// The shared page that takes new pictures.
-    std::shared_ptr<Page> _open;
+    /// The last of them takes new pictures.
+    Pages _shared;
+    /// One large picture each.
+    Pages _single;
     long _frame = 0;
 };
 

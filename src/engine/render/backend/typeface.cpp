@@ -1,5 +1,6 @@
 #include "engine/render/backend/typeface.h"
 
+#include "engine/platform/files.h"
 #include "engine/platform/folders.h"
 #include "engine/render/backend/sdl_surface.h"
 
@@ -27,7 +28,9 @@ GlyphMetrics Measure(TTF_Font* font, char32_t character) {
 
 Typeface::Typeface(int size, int outline) : _outline(outline) {
     static const std::string path = ProgramFolder() + "/fonts/Quicksand-Bold.ttf";
-    _font.reset(TTF_OpenFont(path.c_str(), size));
+    // Read from the disk, a face would go back to it several times for every glyph.
+    static const std::string file = Files::Exists(path) ? Files::Read(path) : "";
+    _font.reset(TTF_OpenFontRW(SDL_RWFromConstMem(file.data(), static_cast<int>(file.size())), SDL_TRUE, size));
     if (!_font)
         throw std::runtime_error("Cannot read the font " + path);
     TTF_SetFontHinting(_font.get(), TTF_HINTING_NONE);
