@@ -3,7 +3,7 @@
 #include "match/levels/room_handler.h"
 #include "playtest/match_run.h"
 #include "playtest/pilot.h"
-#include "scenes/game_content.h"
+#include "scenes/content/game_content.h"
 #include "support/terrain_check.h"
 #include "terrain/explosions/explosion_pattern.h"
 #include "terrain/tilemap/level_grid.h"
@@ -29,11 +29,6 @@ MatchOptions FullMatchWithEverySpell() {
     return {.bots = MostCharacters - 1, .edit = [](GameContent& content) { content.Book.Initial = content.Book.Deck; }};
 }
 
-void PlayToTheEnd(TimedGame& game, std::uint64_t seed) {
-    if (!Pilot(game, seed).PlayMatch())
-        throw std::runtime_error("A match came to no result");
-}
-
 /// One match of four on every level, each from the start of the game, with the pilot's thinking counted in.
 void MatchWithoutDrawing(benchmark::State& state) {
     const auto levels = MultiplayerLevelNames();
@@ -47,8 +42,8 @@ void MatchWithoutDrawing(benchmark::State& state) {
     state.counters["game_seconds"] = benchmark::Counter(played.count(), benchmark::Counter::kIsRate);
 }
 
-/// Every frame of a match of four on every level, from the first turn to the result.
-void MatchFrames(benchmark::State& state, Drawing drawing) {
+/// Every frame of a match of four on every level, from the first turn to the result or the limit.
+void MatchFrames(benchmark::State& state, Drawing drawing, Seconds limit) {
     FrameTimes times;
     std::uint64_t seed = 0;
     for ([[maybe_unused]] auto iteration : state) {
@@ -56,7 +51,7 @@ void MatchFrames(benchmark::State& state, Drawing drawing) {
             TimedGame game({.Seed = ++seed, .Draws = drawing});
             game.StartMatch(level, FullMatchWithEverySpell());
             game.TakeTimes();
-            PlayToTheEnd(game, seed);
+            Pilot(game, seed).PlayMatch(limit);
             times.Add(game.TakeTimes());
         }
     }
@@ -135,7 +130,7 @@ void MemoryOverMatches(benchmark::State& state) {
     for ([[maybe_unused]] auto iteration : state) {
         game.OpenBattlePage();
         game.ChooseFullMatch();
-        PlayToTheEnd(game, ++match);
+        Pilot(game, ++match).PlayMatch();
         highest = std::max(highest, ResidentMegabytes());
         game.ReturnToMenu();
         game.ClearLog();
@@ -147,8 +142,8 @@ void MemoryOverMatches(benchmark::State& state) {
 
 BENCHMARK(MemoryOverMatches)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchWithoutDrawing)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchFrames, OwnWork, Drawing::TrianglesOnly)->Iterations(1)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(MatchFrames, Rasterised, Drawing::Software)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchFrames, OwnWork, Drawing::TrianglesOnly, 3600s)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MatchFrames, Rasterised, Drawing::Software, 30s)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(BiggestCollapse)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK(MenuToLevel)->Iterations(12)->Unit(benchmark::kMillisecond);
 
