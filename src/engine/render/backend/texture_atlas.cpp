@@ -81,8 +81,13 @@ TextureAtlas::Slot TextureAtlas::Add(const Bitmap& picture) {
     const int height = picture.Height() + 2;
 
     const bool shared = std::max(width, height) <= LargestSharedPicture;
-    std::shared_ptr<Page> page = shared && !_shared.empty() ? _shared.back() : nullptr;
-    auto place = page ? page->Reserve(width, height) : std::nullopt;
+    std::shared_ptr<Page> page;
+    std::optional<std::pair<int, int>> place;
+    // A page without room for this picture may still have some on its lower shelves.
+    for (auto candidate = _shared.begin(); shared && !place && candidate != _shared.end(); ++candidate) {
+        page = *candidate;
+        place = page->Reserve(width, height);
+    }
     if (!place) {
         page = shared ? AddPage(_shared, SharedPageSize, SharedPageSize) : AddPage(_single, width, height);
         place = page->Reserve(width, height);

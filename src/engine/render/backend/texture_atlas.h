@@ -56,7 +56,6 @@ private:
     static std::size_t BytesOf(const Pages& pages);
 
     RenderDevice& _device;
-    /// The last of them takes new pictures.
     Pages _shared;
     /// One large picture each.
     Pages _single;
