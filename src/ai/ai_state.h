@@ -12,6 +12,8 @@ class AiState : public Owner, public std::enable_shared_from_this<AiState> {
 public:
     explicit AiState(AutoCharacter& character);
 
+    AutoCharacter& Character() const { return *_autoCharacter; }
+
     virtual void Enter() = 0;
     /// Every frame.
     virtual void Execute() = 0;
@@ -19,7 +21,6 @@ public:
     virtual void TriggerEnter(SceneObject& /*other*/) {}
 
 protected:
-    AutoCharacter& Character() const { return *_autoCharacter; }
     void FollowPath(bool getNewPath) const;
 
     /// Makes a callback keep this state alive.

@@ -40,7 +40,7 @@ void AutoCharacter::OnFirstFrame() {
     _targetHP = _target ? _target->GetComponent<IHasHP>() : nullptr;
     _mover->SetTarget(_target);
 
-    ChangeHP(_setup.Data->Hp, true);
+    ChangeHP(_setup.CharacterData->Hp, true);
     _hpBar->ShowBar(false);
     EnterState<StandbyState>(nullptr, StandbyState::UsualWait, false);
 
@@ -72,7 +72,7 @@ void AutoCharacter::ChangeHP(float amount, bool setAmount) {
     if (_defeated || std::exchange(_damagedThisFrame, true))
         return;
     _currentHP = setAmount ? amount : _currentHP + amount;
-    ShowHealth(_setup.Data->Hp);
+    ShowHealth(_setup.CharacterData->Hp);
     if (_currentHP >= LeastHealth)
         return;
 
@@ -135,7 +135,7 @@ void AutoCharacter::GetNewTarget() {
 }
 
 bool AutoCharacter::InMeleeRange() const {
-    return Distance(Position().XY(), _target->Position().XY()) < _setup.Data->MeleeRange;
+    return Distance(Position().XY(), _target->Position().XY()) < _setup.CharacterData->MeleeRange;
 }
 
 void AutoCharacter::TurnToFace() {

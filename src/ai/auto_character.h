@@ -26,7 +26,7 @@ enum class BotBehaviour { Attack, Pickup, Escape };
 class AutoCharacter : public CharacterBase {
 public:
     struct Setup {
-        std::shared_ptr<const Vexlings::CharacterData> Data;
+        std::shared_ptr<const Vexlings::CharacterData> CharacterData;
         Template<ParticleSystem> DeathEffect;
         EnemyType Type = EnemyType::Range;
         BotBehaviour Behaviour = BotBehaviour::Attack;
@@ -72,7 +72,7 @@ public:
 
     // For the states.
 
-    const Vexlings::CharacterData& CharacterData() const { return *_setup.Data; }
+    const Vexlings::CharacterData& CharacterData() const { return *_setup.CharacterData; }
     EnemyType Type() const { return _setup.Type; }
     BotBehaviour Behaviour() const { return _setup.Behaviour; }
     LayerMask WhatIsGround() const { return _setup.WhatIsGround; }

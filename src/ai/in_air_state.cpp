@@ -21,9 +21,9 @@ void InAirState::Enter() {
 
 void InAirState::Execute() {
     AutoCharacter& character = Character();
-    _timeInAir += Seconds(Time::Delta());
-    const bool landed = character.IsGrounded() && (!_exploded || _timeInAir > ShortestTumble);
-    if (!landed && !(_exploded && _timeInAir > LongestTumble))
+    _t += Seconds(Time::Delta());
+    const bool landed = character.IsGrounded() && (!_exploded || _t > ShortestTumble);
+    if (!landed && !(_exploded && _t > LongestTumble))
         return;
 
     if (_exploded)

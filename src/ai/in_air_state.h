@@ -17,7 +17,8 @@ public:
 private:
     bool _exploded;
     float _xDir;
-    Seconds _timeInAir{};
+    /// The time in the air.
+    Seconds _t{};
 };
 
 } // namespace Halvik::Vexlings

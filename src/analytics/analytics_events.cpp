@@ -26,7 +26,11 @@ void Record(std::string_view name, const AnalyticsService::Parameters& parameter
 } // namespace
 
 void AnalyticsEvents::Inject(Container& services) {
-    Manager() = services.Get<Analytics::AnalyticsManager>();
+    Construct(services.Get<Analytics::AnalyticsManager>());
+}
+
+void AnalyticsEvents::Construct(Ref<Analytics::AnalyticsManager> analyticsManager) {
+    Manager() = std::move(analyticsManager);
 }
 
 void AnalyticsEvents::OnCreate() {

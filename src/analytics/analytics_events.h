@@ -2,6 +2,10 @@
 
 #include "engine/scene/component.h"
 
+namespace Halvik::Analytics {
+class AnalyticsManager;
+}
+
 namespace Halvik::Vexlings {
 
 /// The game's catalogue of analytics events. Each is logged and handed to the analytics manager, and most are also
@@ -42,6 +46,7 @@ public:
         static constexpr const char* LevelReached = "LevelReached";
     };
 
+    void Construct(Ref<Analytics::AnalyticsManager> analyticsManager);
     void Inject(Container& services) override;
     void OnCreate() override;
 

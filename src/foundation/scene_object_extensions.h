@@ -56,30 +56,43 @@ Material& ChangeTexture(Material& m, Sprite t);
 /// Gives the renderer recoloured copies of its materials, so that others who share them are not affected.
 void Recolor(MeshRenderer& meshRenderer, Color color);
 
-// Each of these fills an empty `component` by its own search. Finding nothing is no error, optional or not.
+namespace Detail {
+
+/// Hears how each search went. It checks nothing: finding no component is no error, optional or not.
+template <class T>
+void AssertComponent(const SceneObject& /*gameObject*/, Ref<T>& /*component*/, std::string_view /*noun*/,
+                     bool /*optional*/) {}
+
+} // namespace Detail
+
+// Each of these fills an empty `component` by its own search.
 
 template <class T>
-void EnsureComponent(const SceneObject& gameObject, Ref<T>& component, bool /*optional*/ = false) {
+void EnsureComponent(const SceneObject& gameObject, Ref<T>& component, bool optional = false) {
     if (!component)
         component = gameObject.GetComponent<T>();
+    Detail::AssertComponent(gameObject, component, "attached", optional);
 }
 
 template <class T>
-void EnsureComponentInChildren(const SceneObject& gameObject, Ref<T>& component, bool /*optional*/ = false) {
+void EnsureComponentInChildren(const SceneObject& gameObject, Ref<T>& component, bool optional = false) {
     if (!component)
         component = gameObject.GetComponentInChildren<T>();
+    Detail::AssertComponent(gameObject, component, "child", optional);
 }
 
 template <class T>
-void EnsureComponentInParent(const SceneObject& gameObject, Ref<T>& component, bool /*optional*/ = false) {
+void EnsureComponentInParent(const SceneObject& gameObject, Ref<T>& component, bool optional = false) {
     if (!component)
         component = gameObject.GetComponentInParent<T>();
+    Detail::AssertComponent(gameObject, component, "parent", optional);
 }
 
 template <class T>
-void EnsureAndFindComponent(const SceneObject& /*gameObject*/, Ref<T>& component, bool /*optional*/ = false) {
+void EnsureAndFindComponent(const SceneObject& gameObject, Ref<T>& component, bool optional = false) {
     if (!component)
         component = FindComponent<T>();
+    Detail::AssertComponent(gameObject, component, "in scene", optional);
 }
 
 } // namespace Halvik::Utils::SceneObjectExtensions

@@ -16,7 +16,7 @@ float ProgressSince(Seconds start, Seconds length) {
 
 } // namespace
 
-class TimeManager::TimeHandle final : public IActiveTimeHandle, public std::enable_shared_from_this<TimeHandle> {
+class TimeManager::TimeHandle : public virtual ITimeHandle, public std::enable_shared_from_this<TimeHandle> {
 public:
     using Removal = std::function<void(const std::shared_ptr<ITimeHandle>&)>;
 
@@ -40,15 +40,22 @@ public:
         _easeOut = ease;
     }
 
-    void SetModifier(float modifier) override { _multiplier = modifier; }
+protected:
+    float _multiplier;
 
 private:
-    float _multiplier;
     Seconds _startedTime = Time::RealNow();
     Seconds _easeIn;
     std::optional<Seconds> _removedTime;
     Seconds _easeOut{};
     Removal _remove;
+};
+
+class TimeManager::ActiveTimeHandle final : public TimeHandle, public IActiveTimeHandle {
+public:
+    using TimeHandle::TimeHandle;
+
+    void SetModifier(float modifier) override { _multiplier = modifier; }
 };
 
 TimeManager::TimeManager() : _fixedTimeStep(Time::FixedStep()) {}
@@ -58,27 +65,28 @@ TimeManager& TimeManager::Instance() {
 }
 
 std::shared_ptr<ITimeHandle> TimeManager::ModifyTime(float multiplier, Seconds ease) {
-    return ModifyTimeActiveHandle(multiplier, ease);
+    return Instance().Add<TimeHandle>(Instance()._handles, multiplier, ease);
 }
 
 std::shared_ptr<ITimeHandle> TimeManager::OverrideTime(float timeScale, Seconds ease) {
-    return OverrideTimeActiveHandle(timeScale, ease);
+    return Instance().Add<TimeHandle>(Instance()._overrideHandles, timeScale, ease);
 }
 
 std::shared_ptr<IActiveTimeHandle> TimeManager::ModifyTimeActiveHandle(float initialMultiplier, Seconds ease) {
-    return Instance().Add(Instance()._handles, initialMultiplier, ease);
+    return Instance().Add<ActiveTimeHandle>(Instance()._handles, initialMultiplier, ease);
 }
 
 std::shared_ptr<IActiveTimeHandle> TimeManager::OverrideTimeActiveHandle(float initialTimeScale, Seconds ease) {
-    return Instance().Add(Instance()._overrideHandles, initialTimeScale, ease);
+    return Instance().Add<ActiveTimeHandle>(Instance()._overrideHandles, initialTimeScale, ease);
 }
 
 std::shared_ptr<ITimeHandle> TimeManager::PauseGame(Seconds ease) {
     return OverrideTime(0, ease);
 }
 
-std::shared_ptr<TimeManager::TimeHandle> TimeManager::Add(Handles& handles, float value, Seconds ease) {
-    auto handle = std::make_shared<TimeHandle>(
+template <class Handle>
+std::shared_ptr<Handle> TimeManager::Add(Handles& handles, float value, Seconds ease) {
+    auto handle = std::make_shared<Handle>(
         value, ease, WhileAlive([this, &handles](const auto& finished) { Remove(handles, finished); }));
     handles.push_back(handle);
     ShouldCalculateTimeScale();

@@ -18,7 +18,7 @@ public:
 };
 
 /// A change of the time scale whose value can be altered while it is in force.
-class IActiveTimeHandle : public ITimeHandle {
+class IActiveTimeHandle : public virtual ITimeHandle {
 public:
     virtual void SetModifier(float modifier) = 0;
 };
@@ -38,9 +38,11 @@ public:
 
 private:
     class TimeHandle;
+    class ActiveTimeHandle;
     using Handles = std::vector<std::shared_ptr<ITimeHandle>>;
 
-    std::shared_ptr<TimeHandle> Add(Handles& handles, float value, Seconds ease);
+    template <class Handle>
+    std::shared_ptr<Handle> Add(Handles& handles, float value, Seconds ease);
     void Remove(Handles& handles, const std::shared_ptr<ITimeHandle>& handle);
     void ShouldCalculateTimeScale();
     void RecalculateTimeScale();

@@ -56,11 +56,11 @@ void BuildGameplayScene(Scene& scene, const GameContent& content) {
         .RenderCamera = scene.CreateObject("RenderCamera").AddComponent<Camera>(Camera::Setup{.IsMain = false}),
     });
     scene.AddInstaller<GameplaySceneInstaller>(GameplaySceneInstaller::Setup{
-        .Room = room,
+        .RoomHandler = room,
         .Fingers = overlay.Joystick,
         .SkillBar = overlay.SkillBar,
         .PosIndicator = overlay.Indicators,
-        .GameplayUI = overlay.Controller,
+        .GameplayUIController = overlay.Controller,
     });
 }
 

@@ -92,10 +92,10 @@ void BuildMenuScene(Scene& scene, const GameContent& content) {
     auto& menu = canvas.AddComponent<MainMenu>(MainMenu::Setup{
         .TitleMenu = title,
         .PlayerSelection = selection,
-        .BattleDeck = BuildBattleDeck(canvas, content),
+        .BattleDeckMenu = BuildBattleDeck(canvas, content),
         .BackButton =
             AddPictureButton(canvas, "Back", Anchored(Anchor::TopLeft, {110, -100}, {136, 136}), "back_arrow"),
-        .RewardScreen = BuildChestScreen(canvas, content),
+        .RewardClaimScreen = BuildChestScreen(canvas, content),
     });
     FillTitlePage(title, menu);
     FillPlayerSelection(selection, menu);

@@ -75,6 +75,7 @@ TEST(StartUp, BadContentIsNamedByFileAndField) {
         {"characters.json", "\"hp\": ", "\"hp\": -", "characters.json: wizard.hp: must be"},
         {"stats.json", "\"Range\"", "\"Reach\"", "stats.json: stats: lacks the stat Range"},
         {"stats.json", "\"Range\"", "\"Heal\"", "id: is defined twice"},
+        {"demo_level.json", "\"islands\"", "\"isles\"", "demo_level.json: islands: is missing"},
         {"upgrades.json", "\"Attack\"", "\"Magic\"", "upgrades.json: upgradeOrder[0].type: must be one of"},
         {"lessons.json", R"("spell": "spark")", R"("spell": "meteor")", "spell: is not in the level's hand"},
         {"lessons.json", R"("spell": "spark")", R"("spell": "fireball")", "spell: costs more mana than the first"},

@@ -212,7 +212,7 @@ protected:
         auto& shooter = Holder().AddComponent<PlayerShooter>(PlayerShooter::Setup{
             .BazookaData = SparkThatReloadsIn(1s),
             .GrenadeData = Spell("bomb"),
-            .SplitBulletData = Spell("split"),
+            .SplitBullet = Spell("split"),
             .MineData = Spell("mine"),
             .NinjaRopeData = Spell("rope"),
             .BulletContainer = SceneObject::Create("Shell"),

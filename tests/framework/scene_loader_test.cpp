@@ -16,7 +16,7 @@ protected:
         Scenes.Register(Vexlings::SceneIndex::Gameplay, "Gameplay", [](Scene&) {});
         SceneObject& splash = SceneObject::Create("Splash");
         auto& video = splash.AddComponent<AnimatedVideoPlayer>(videoLength, [](Seconds) {});
-        splash.AddComponent<SceneLoader>(SceneLoader::Setup{.SplashScreenPlayer = video, .Mode = mode})
+        splash.AddComponent<SceneLoader>(SceneLoader::Setup{.SplashScreenPlayer = video, .LoadSceneMode = mode})
             .OnSceneLoadStarted()
             .Subscribe(splash, [this](const std::shared_ptr<SceneLoad>& load, Seconds) {
                 Load = load;

@@ -104,7 +104,7 @@ TEST_F(TouchInputTest, TheSampleWalksOverTheFloorAndFacesItsWay) {
     SceneObject& walker = Add<CharacterController>().Object();
     walker.SetPosition({0, 5});
     walker.AddComponent<MovementController>(MovementController::Setup{
-        .Body = walker, .RotateSpeed = 20, .MoveSpeed = 3, .Joystick = Add<VirtualJoystick>()});
+        .Body = walker, .RotateSpeed = 20, .MoveSpeed = 3, .VirtualJoystick = Add<VirtualJoystick>()});
 
     Press(Start);
     DragTo(Start + Vector2::Right);

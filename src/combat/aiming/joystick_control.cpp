@@ -31,7 +31,7 @@ void JoystickControl::OnFirstFrame() {
 }
 
 void JoystickControl::OnLateUpdate() {
-    if (!_joystick->IsHeld() && std::exchange(_aiming, false) && _invoker->HasSpell())
+    if (!_joystick->IsHeld() && !std::exchange(_firstFrame, true) && _invoker->HasSpell())
         OnTouchEnd();
 }
 
@@ -49,7 +49,7 @@ void JoystickControl::OnAimChanged(Vector2 newDir) {
         return;
     if (_invoker->HasSpell() && !_joystick->IsRunning()) {
         // Falling tiles take the stick from under the finger, which is no wish to cast.
-        _aiming = false;
+        _firstFrame = true;
         _trajectory->ShowTrajectory(false);
         _animations->SetAimAnimation(_dir, false);
     } else if (_invoker->HasSpell()) {
@@ -65,7 +65,7 @@ void JoystickControl::WeaponAim(Vector2 newDir) {
     const Vector2 dir = newDir == Vector2::Zero ? _dir : MoveTowards(_dir, newDir, AimSpeed * Time::Delta());
     if ((dir == Vector2::Zero && _dir == Vector2::Zero) || Game::ShootingDisabled())
         return;
-    if (!std::exchange(_aiming, true))
+    if (std::exchange(_firstFrame, false))
         OnTouchStart(dir);
     if (_joystick->IsHeld())
         OnTouchMoved(dir);

@@ -52,7 +52,8 @@ private:
     float _force = 0;
     /// The smoothed stick vector, which carries over from one aim to the next.
     Vector2 _dir;
-    bool _aiming = false;
+    /// True while no aim is running, so that the next stick event would be the first of one.
+    bool _firstFrame = true;
 };
 
 } // namespace Halvik::Vexlings

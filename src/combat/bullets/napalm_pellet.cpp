@@ -23,7 +23,7 @@ void NapalmPellet::Spawned(std::shared_ptr<Utils::Pool> pool, float duration) {
 }
 
 void NapalmPellet::OnTriggerEnter(Collider2D& /*other*/) {
-    if (!std::exchange(_burning, true))
+    if (!std::exchange(_cut, true))
         After(_napalmDuration, [this] { BurnOut(); });
 }
 
@@ -37,7 +37,7 @@ void NapalmPellet::OnTriggerStay(Collider2D& other) {
 }
 
 void NapalmPellet::BurnOut() {
-    _burning = false;
+    _cut = false;
     PlayExplosion(_setup.BurnOutEffect);
     if (_napalmPool)
         _napalmPool->ReturnElement(*this);

@@ -31,7 +31,8 @@ private:
     Setup _setup;
     std::shared_ptr<Utils::Pool> _napalmPool;
     Seconds _napalmDuration{};
-    bool _burning = false;
+    /// Whether it is burning.
+    bool _cut = false;
     bool _damageTick = false;
 };
 

@@ -13,13 +13,13 @@ constexpr float ShallowestZ = -0.5f;
 
 void DeathRagdoll::OnCreate() {
     _mainRigidbody = GetComponent<Rigidbody3D>();
-    _otherRigidbodies = Object().GetComponentsInChildren<Rigidbody3D>();
+    _otherRidigbodies = Object().GetComponentsInChildren<Rigidbody3D>();
 }
 
 void DeathRagdoll::AddForceToRB(Vector3 dir) {
     _mainRigidbody->AddImpulse(dir);
     const Vector3 impulse = LimbImpulse * Vector3(dir.XY(), Random().Range(SteepestZ, ShallowestZ));
-    for (const auto& body : _otherRigidbodies)
+    for (const auto& body : _otherRidigbodies)
         body->AddImpulse(impulse);
 }
 

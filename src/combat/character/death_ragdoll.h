@@ -13,7 +13,7 @@ public:
 private:
     Ref<Rigidbody3D> _mainRigidbody;
     /// The main one included.
-    std::vector<Ref<Rigidbody3D>> _otherRigidbodies;
+    std::vector<Ref<Rigidbody3D>> _otherRidigbodies;
 };
 
 } // namespace Halvik::Vexlings

@@ -58,7 +58,7 @@ void PlayerAnimations::FlipCharacter() {
 }
 
 void PlayerAnimations::SetMirrored(bool mirrored) {
-    if (std::exchange(_mirrored, mirrored) != mirrored)
+    if (std::exchange(_facingRight, mirrored) != mirrored)
         FlipCharacter();
 }
 

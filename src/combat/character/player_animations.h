@@ -41,7 +41,8 @@ private:
     Tween _resetAim;
     /// The aim, counter-clockwise from straight down: right is 0.25, up 0.5, left 0.75.
     float _t = 0;
-    bool _mirrored = false;
+    /// True while the model is mirrored, which is when it walks to the left.
+    bool _facingRight = false;
 };
 
 } // namespace Halvik::Vexlings

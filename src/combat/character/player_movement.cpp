@@ -57,8 +57,8 @@ void PlayerMovement::Move(Vector2 dir) {
 
 void PlayerMovement::DetectStuck() {
     if (Distance(Position(), _lastPos) != 0)
-        _ordersUnmoved = 0;
-    else if (++_ordersUnmoved > OrdersUntilStuck)
+        _moved = 0;
+    else if (++_moved > OrdersUntilStuck)
         _stuck = true;
     _lastPos = Position();
 }

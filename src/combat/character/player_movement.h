@@ -39,7 +39,8 @@ private:
     std::optional<CastHit> _leftRC;
     std::optional<CastHit> _rightRC;
     Vector3 _lastPos;
-    int _ordersUnmoved = 0;
+    /// The walk orders in a row that found it where it was.
+    int _moved = 0;
     bool _stuck = false;
 };
 

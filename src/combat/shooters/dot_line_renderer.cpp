@@ -49,8 +49,8 @@ std::vector<Ref<SceneObject>> DotLineRenderer::Parts() const {
         if (dot)
             parts.emplace_back(dot->Object());
     }
-    if (_setup.CrossHair)
-        parts.push_back(_setup.CrossHair);
+    if (_setup.CrossHairObject)
+        parts.push_back(_setup.CrossHairObject);
     return parts;
 }
 

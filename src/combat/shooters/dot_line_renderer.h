@@ -2,6 +2,7 @@
 
 #include "engine/math/curve.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/scene/template.h"
 
 #include <span>
 
@@ -20,7 +21,10 @@ public:
         float Spacing = 1;
         std::size_t MaxPoints = 0;
         std::vector<Ref<SpriteRenderer>> Dots{};
-        Ref<SceneObject> CrossHair{};
+        Ref<SceneObject> CrossHairObject{};
+        // Not used, since it makes no dots of its own and gives them all the dot colour.
+        Template<SpriteRenderer> DotTemplate{};
+        Curve<Color> Gradient{};
     };
 
     explicit DotLineRenderer(Setup setup) : _setup(std::move(setup)) {}

@@ -48,7 +48,7 @@ void PlayerShooter::OnCreate() {
 
     _bulletPool.emplace(true, bazooka.BulletTemplate, PoolSize, Object());
     _grenadePool.emplace(true, _setup.GrenadeData->BulletTemplate, GrenadePoolSize, Object());
-    _splitBulletPool.emplace(true, _setup.SplitBulletData->BulletTemplate, PoolSize, Object());
+    _splitBulletPool.emplace(true, _setup.SplitBullet->BulletTemplate, PoolSize, Object());
     _minePool.emplace(true, _setup.MineData->BulletTemplate, PoolSize, Object());
     _ninjaRopePool.emplace(true, _setup.NinjaRopeData->BulletTemplate, PoolSize, Object());
     ChangeWeaponMode(WeaponMode::None);

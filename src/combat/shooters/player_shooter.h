@@ -23,7 +23,7 @@ public:
     struct Setup {
         Weapon BazookaData;
         Weapon GrenadeData;
-        Weapon SplitBulletData;
+        Weapon SplitBullet;
         Weapon MineData;
         Weapon NinjaRopeData;
         Ref<SceneObject> BulletContainer;

@@ -34,13 +34,13 @@ void Shooter::OnCreate() {
 
 void Shooter::OnFirstFrame() {
     _startPos = Object().LocalPosition();
-    _holder = Object().GetComponentInParent<Rigidbody2D>();
+    _prb = Object().GetComponentInParent<Rigidbody2D>();
 }
 
 void Shooter::OnUpdate() {
     if (!_isEnabled)
         return;
-    if (_holder && _holder->Speed() > RestingSpeed)
+    if (_prb && _prb->Speed() > RestingSpeed)
         DisableTrajectory();
     else
         Object().SetLocalPosition(_startPos);
@@ -131,7 +131,7 @@ void Shooter::DisableTrajectory() {
 }
 
 Vector2 Shooter::Drag() const {
-    return Input::Get().PointerPosition() - Camera::Main()->WorldToScreen(_holder ? _holder->Position() : Position());
+    return Input::Get().PointerPosition() - Camera::Main()->WorldToScreen(_prb ? _prb->Position() : Position());
 }
 
 Vector3 Shooter::ToBarrel() const {

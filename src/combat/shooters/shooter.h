@@ -69,7 +69,8 @@ private:
     Setup _setup;
     Ref<DotLineRenderer> _line;
     Ref<ParticleSystem> _muzzleFlash;
-    Ref<Rigidbody2D> _holder;
+    /// The body of its holder.
+    Ref<Rigidbody2D> _prb;
     std::vector<Vector3> _ballistics;
     Vector3 _dir = Vector3::Right;
     Vector3 _startPos;

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "engine/reactive/message_broker.h"
-#include "engine/scene/component.h"
+#include "engine/scene/template.h"
+
+namespace Halvik::Engine {
+class ParticleSystem;
+}
 
 namespace Halvik::Vexlings {
 
 /// A character's shield points. Each absorbs one damage, and a bubble shows while any are left.
 class ShieldHandler : public Component {
 public:
-    explicit ShieldHandler(Ref<SceneObject> shieldModel) : _shieldModel(std::move(shieldModel)) {}
+    /// The explosion is only kept: the bubble bursts by swelling.
+    explicit ShieldHandler(Ref<SceneObject> shieldModel, Template<ParticleSystem> shieldExplosion = {})
+        : _shieldModel(std::move(shieldModel)), _shieldExplosion(std::move(shieldExplosion)) {}
 
     void Inject(Container& services) override { _messageBroker = services.Get<MessageBroker>(); }
     void OnFirstFrame() override;
@@ -29,6 +35,7 @@ public:
 
 private:
     Ref<SceneObject> _shieldModel;
+    Template<ParticleSystem> _shieldExplosion;
     Ref<MessageBroker> _messageBroker;
     int _shieldHP = 0;
 };

@@ -45,6 +45,7 @@ void SpellInvoker::InstantCast(const Card& spell) {
     else
         return;
 
+    // With no bullet to show it, the effect plays on the caster.
     PlayEffect(data.ExplosionEffect, Position());
     if (SpellLaunched)
         SpellLaunched(spell);

@@ -18,17 +18,17 @@ void SceneLoader::OnFirstFrame() {
 }
 
 void SceneLoader::LoadScene(Seconds waitTime) {
-    if (_load)
+    if (_sceneLoader)
         return;
     _forcedLoad.Cancel();
     if (!_saveSystem->GetValue(Vexlings::Game::TutorialPlayedKey, false))
         _setup.SceneToLoad = Vexlings::SceneIndex::Gameplay;
 
-    _load = SceneManager::Get().Load(_setup.SceneToLoad, _setup.Mode);
-    _load->AllowActivation = false;
-    if (_setup.Mode == LoadSceneMode::Additive)
-        _load->Completed.Subscribe(*this, [this] { SceneManager::Get().SetActiveScene(_setup.SceneToLoad); });
-    _onSceneLoadStarted.Emit(_load, waitTime);
+    _sceneLoader = SceneManager::Get().Load(_setup.SceneToLoad, _setup.LoadSceneMode);
+    _sceneLoader->AllowActivation = false;
+    if (_setup.LoadSceneMode == LoadSceneMode::Additive)
+        _sceneLoader->Completed.Subscribe(*this, [this] { SceneManager::Get().SetActiveScene(_setup.SceneToLoad); });
+    _onSceneLoadStarted.Emit(_sceneLoader, waitTime);
 }
 
 void SceneLoader::EndReached(IVideoPlayer& /*player*/) {

@@ -2,6 +2,7 @@
 
 #include "contracts/game.h"
 #include "engine/platform/video_player.h"
+#include "framework/bootstrap/i_loader_config.h"
 #include "framework/bootstrap/i_scene_loader.h"
 #include "framework/save/i_save_system.h"
 
@@ -13,12 +14,14 @@ class SceneLoader : public Component, public ISceneLoader {
 public:
     struct Setup {
         Ref<IVideoPlayer> SplashScreenPlayer{};
-        LoadSceneMode Mode = LoadSceneMode::Single;
+        Engine::LoadSceneMode LoadSceneMode = Engine::LoadSceneMode::Single;
         /// Once the tutorial has been played.
         int SceneToLoad = Vexlings::SceneIndex::MainMenu;
         /// The load starts this late at the latest, even if the video has not ended.
         Seconds ForceStartLoadingTime = 3s;
         Seconds SceneActivationWaitTimeAfterVideo = 1s;
+        /// For authoring tools; the game does not read it.
+        std::shared_ptr<ILoaderConfig> LoaderConfigContainer{};
     };
 
     explicit SceneLoader(Setup setup) : _setup(std::move(setup)) {}
@@ -38,7 +41,7 @@ private:
     Setup _setup;
     Ref<ISaveSystem> _saveSystem;
     Announcements _onSceneLoadStarted;
-    std::shared_ptr<SceneLoad> _load;
+    std::shared_ptr<SceneLoad> _sceneLoader;
     Subscription _forcedLoad;
 };
 

@@ -144,6 +144,7 @@ void MatchControl::ActionsUsed() {
         return;
     _timer.Cancel();
     _nextRound.Cancel();
+    // The first turn can end before it has started, and must not start afterwards.
     _playerWaitTime.Cancel();
     _ui->SetTimer(NoTimer, *CurrentPlayer());
     _ui->ShowSkip(false);

@@ -13,8 +13,8 @@ void DemoLevelTemplate::OnCreate() {
     ApplyColors();
     _roomHandler->ChangeRoomState(RoomState::Starting);
     _objects->SetActive(false);
-    _setup.ShapeHandler->SetCamera(_roomHandler->RenderCamera());
-    _setup.ShapeHandler->ConvertTerrains(WhileAlive([this] { Init(); }));
+    _setup.TerrainShapeHandler->SetCamera(_roomHandler->RenderCamera());
+    _setup.TerrainShapeHandler->ConvertTerrains(WhileAlive([this] { Init(); }));
 }
 
 void DemoLevelTemplate::ApplyColors() const {

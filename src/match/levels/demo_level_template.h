@@ -15,7 +15,7 @@ public:
         /// Hidden until the ground is there. It holds one object tagged as the player, and any enemies.
         Ref<SceneObject> Objects;
         Ref<TargetGroup> Targets;
-        Ref<TerrainShapeHandler> ShapeHandler;
+        Ref<Vexlings::TerrainShapeHandler> TerrainShapeHandler;
         ColorPalette Colors{};
         /// Keeps the targets as they were authored.
         bool OverrideCameraGroup = false;

@@ -11,11 +11,11 @@
 namespace Halvik::Vexlings {
 
 void GameplaySceneInstaller::InstallBindings(Container& services) {
-    services.Bind(_setup.Room);
+    services.Bind(_setup.RoomHandler);
     services.Bind(_setup.Fingers);
     services.Bind(_setup.SkillBar);
     services.Bind(_setup.PosIndicator);
-    services.Bind(_setup.GameplayUI);
+    services.Bind(_setup.GameplayUIController);
     services.BindNew<MatchControl>(services.Get<MessageBroker>(), _setup.PosIndicator, services.Get<RunHandler>());
 }
 

@@ -17,11 +17,11 @@ class SkillButtonBar;
 class GameplaySceneInstaller : public Installer {
 public:
     struct Setup {
-        Ref<RoomHandler> Room;
+        Ref<Vexlings::RoomHandler> RoomHandler;
         Ref<TouchJoystick> Fingers;
         Ref<SkillButtonBar> SkillBar;
         Ref<PositionIndicatorController> PosIndicator;
-        Ref<GameplayUIController> GameplayUI;
+        Ref<Vexlings::GameplayUIController> GameplayUIController;
     };
 
     explicit GameplaySceneInstaller(Setup setup) : _setup(std::move(setup)) {}

@@ -28,7 +28,11 @@ void SpawnMap(const WorldData& world, int index) {
 } // namespace
 
 void LevelLoader::Inject(Container& services) {
-    _saveSystem = services.Get<ISaveSystem>();
+    Construct(services.Get<ISaveSystem>());
+}
+
+void LevelLoader::Construct(Ref<ISaveSystem> saveSystem) {
+    _saveSystem = std::move(saveSystem);
     _sceneLoaded =
         SceneManager::Get().SceneLoaded.Subscribe(*this, [this](Scene& scene, LoadSceneMode) { CheckTutorial(scene); });
 }

@@ -12,6 +12,7 @@ public:
     LevelLoader(std::shared_ptr<const WorldData> tutorialLevels, std::shared_ptr<const WorldData> multiplayerLevels)
         : _tutorialLevels(std::move(tutorialLevels)), _multiplayerLevels(std::move(multiplayerLevels)) {}
 
+    void Construct(Ref<ISaveSystem> saveSystem);
     void Inject(Container& services) override;
     void OnCreate() override;
     void OnUpdate() override;

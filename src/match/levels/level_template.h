@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/scene/template.h"
+#include "match/data/color_palette.h"
 #include "match/flow/player_profile.h"
 #include "match/levels/level_base.h"
 
@@ -28,6 +29,8 @@ public:
         /// Plays with AmountOfPlayers rather than the main menu's choice.
         bool CustomCharacterCount = false;
         int AmountOfPlayers = -2;
+        /// Not applied: a tiled level takes its look from its backdrop.
+        ColorPalette Colors{};
     };
 
     explicit LevelTemplate(Setup setup) : LevelBase(setup.Objects, setup.Targets), _setup(std::move(setup)) {}

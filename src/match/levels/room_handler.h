@@ -7,6 +7,7 @@
 #include "engine/render/virtual_camera.h"
 
 namespace Halvik::Engine {
+class CameraBrain;
 class Material;
 class MeshRenderer;
 } // namespace Halvik::Engine
@@ -31,6 +32,8 @@ public:
         Ref<MeshRenderer> BedrockRenderer;
         /// Bakes sliceable terrain.
         Ref<Camera> RenderCamera;
+        /// Not used: it picks among the cameras by their priorities alone.
+        Ref<Engine::CameraBrain> CameraBrain{};
     };
 
     explicit RoomHandler(Setup setup) : _setup(std::move(setup)) {}

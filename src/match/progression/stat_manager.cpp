@@ -7,8 +7,12 @@
 namespace Halvik::Vexlings {
 
 void StatManager::Inject(Container& services) {
-    _statDatabase = services.Get<const StatDataBase>();
-    services.Get<MessageBroker>()->Subscribe<OnWorldComplete>(*this, [this] { ResetAllStats(); });
+    Construct(services.Get<const StatDataBase>(), *services.Get<MessageBroker>());
+}
+
+void StatManager::Construct(Ref<const StatDataBase> statDatabase, MessageBroker& messageBroker) {
+    _statDatabase = std::move(statDatabase);
+    messageBroker.Subscribe<OnWorldComplete>(*this, [this] { ResetAllStats(); });
 }
 
 int StatManager::GetStatTier(std::string_view statId) const {

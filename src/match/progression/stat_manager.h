@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/injection/installer.h"
+#include "engine/reactive/message_broker.h"
 #include "engine/scene/component.h"
 #include "match/data/stat_data_base.h"
 
@@ -14,6 +15,7 @@ public:
     /// After a successful upgrade.
     Callback OnStatsChanged;
 
+    void Construct(Ref<const StatDataBase> statDatabase, MessageBroker& messageBroker);
     void Inject(Container& services) override;
 
     int GetStatTier(std::string_view statId) const;

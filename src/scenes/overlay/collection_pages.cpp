@@ -152,7 +152,7 @@ RewardClaimScreen& BuildChestScreen(SceneObject& canvas, const GameContent& cont
     opened.AddComponent<ChestOpening>(chest.GetComponent<RectTransform>(), rewards);
 
     RewardClaimScreen::Setup setup{
-        .Rewards = content.Rewards,
+        .ShardRewards = content.Rewards,
         .ChestTierSprites = {UiSprite("chest_gold_closed"), UiSprite("chest_silver_closed"),
                              UiSprite("chest_bronze_closed"), UiSprite("chest_gold_open"),
                              UiSprite("chest_silver_open"), UiSprite("chest_bronze_open")},

@@ -45,7 +45,7 @@ SkillButton& BuildCard(SceneObject& card) {
     AddRect(card, Centered({}, CardSize));
     Image& picture = CreateElement<Image>(card, "Picture", Stretched(), {});
     return card.AddComponent<SkillButton>(SkillButton::Setup{
-        .Clickable = card.AddComponent<Button>(),
+        .Button = card.AddComponent<Button>(),
         .ButtonGraphic = picture,
         .ManaCostText = AddCardCost(picture.Object()),
         .NameText = AddCardName(picture.Object()),
@@ -79,7 +79,7 @@ SkillButtonBar& BuildCardBar(SceneObject& canvas) {
 
     return bar.AddComponent<SkillButtonBar>(SkillButtonBar::Setup{
         .SkillButtonTemplate = {"Card", BuildCard},
-        .CardContainer = hand.Object(),
+        .Container = hand.Object(),
         .ManaIndicators = std::move(pips),
         .ManaAmountText = AddLabel(orb, "Amount", Stretched(), Outlined("", 46)),
     });

@@ -139,7 +139,7 @@ AbilityUI& BuildAbilityOverlay(SceneObject& parent, std::shared_ptr<const Abilit
 
     return root.AddComponent<AbilityUI>(AbilityUI::Setup{
         .AbilityList = std::move(abilities),
-        .Choices = choices.Object(),
+        .Container = choices.Object(),
         .Background = background,
         .Graphics = graphics,
     });

@@ -100,9 +100,9 @@ FTUEElement& AddStepLogic(SceneObject& object, SceneObject& shown, const LessonS
             AddPointer(shown, OverButton).SetPosition(button->Position());
         }
         return object.AddComponent<FTUEMessage>(step.ShowFor, step.ClickToContinue);
-    case Kind::MoveJoystick: return object.AddComponent<FTUEMoveJoystick>(AddDragger(shown, step.Drag));
+    case Kind::MoveJoystick: return object.AddComponent<FTUEMoveJoystick>(hint, AddDragger(shown, step.Drag));
     case Kind::ActivateAbility:
-        return object.AddComponent<FTUEActivateAbility>(step.Spell, AddPointer(shown, OverCard));
+        return object.AddComponent<FTUEActivateAbility>(step.Spell, hint, AddPointer(shown, OverCard));
     case Kind::PointToMana: return object.AddComponent<FTUEPointToMana>(hint, AddPointer(shown, OverCost));
     case Kind::PointToTimer: return object.AddComponent<FTUEPointToTimer>(hint, AddPointer(shown, BesideTurnLabel));
     case Kind::PointToSkillPickup:
@@ -142,7 +142,7 @@ NinjaRopeButton& AddRopeButton(SceneObject& canvas) {
     Button& button = AddPictureButton(canvas, "RopeButton", Anchored(Anchor::BottomRight, {-150, 350}, {160, 160}),
                                       "rope_button_off");
     return button.Object().AddComponent<NinjaRopeButton>(NinjaRopeButton::Setup{
-        .Clickable = button,
+        .Button = button,
         .ButtonGraphic = button.GetComponent<Image>(),
         .InactiveButton = UiSprite("rope_button_off"),
         .ActiveButton = UiSprite("rope_button_on"),

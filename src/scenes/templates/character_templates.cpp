@@ -165,8 +165,8 @@ Template<SceneObject> BotTemplate(const WizardKit& kit, std::shared_ptr<const Ch
         wizard.AddComponent<AStarMover>(Layers::Ground, WaypointReach);
         wizard.AddComponent<EnemyAimControl>(parts.Preview, parts.Invoker, parts.Barrel);
         auto& cards = wizard.AddComponent<SpellSelector>(SpellSelector::Setup{.IsBot = true, .BotSpells = hand});
-        auto& bot = wizard.AddComponent<AutoCharacter>(
-            AutoCharacter::Setup{.Data = data, .DeathEffect = kit.DeathEffect, .WhatIsGround = Layers::Ground});
+        auto& bot = wizard.AddComponent<AutoCharacter>(AutoCharacter::Setup{
+            .CharacterData = data, .DeathEffect = kit.DeathEffect, .WhatIsGround = Layers::Ground});
         wizard.AddComponent<BotControlSwitcher>(bot, cards, parts.TurnIndicator);
         return wizard;
     };

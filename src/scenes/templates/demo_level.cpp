@@ -51,7 +51,7 @@ LevelData LoadDemoLevel(const GameContent& content) {
         root.AddComponent<DemoLevelTemplate>(DemoLevelTemplate::Setup{
             .Objects = objects,
             .Targets = targets,
-            .ShapeHandler = map.BuildGround(root),
+            .TerrainShapeHandler = map.BuildGround(root),
             .Colors = map.Palette,
             .OverrideCameraGroup = true,
         });

@@ -56,8 +56,8 @@ TilemapControl& BuildTiles(SceneObject& object, const LevelMap& level, const Til
         tilemap.SetTile(cell.Position, tile ? tile : MakeTile(tiles[cell.Id], tiles, records), cell.Pose);
     }
     auto& control = object.AddComponent<TilemapControl>(TilemapControl::Setup{
-        .Map = tilemap,
-        .Tiles = std::move(catalogue),
+        .Tilemap = tilemap,
+        .AllTiles = std::move(catalogue),
         .TilesData = records,
         .CharacterMask = {Layers::Character},
         .Rubble = rubble,

@@ -5,16 +5,16 @@
 namespace Halvik::Vexlings {
 
 void DelayedSlicerActivation::OnCreate() {
-    _body = GetComponent<Rigidbody2D>();
-    _wasDynamic = _body->Type() == BodyType::Dynamic;
+    _r = GetComponent<Rigidbody2D>();
+    _wasDynamic = _r->Type() == BodyType::Dynamic;
     if (_wasDynamic)
-        _body->SetType(BodyType::Kinematic);
+        _r->SetType(BodyType::Kinematic);
 }
 
 void DelayedSlicerActivation::StartConversion() {
     AtEndOfFrame([this] {
         if (_wasDynamic)
-            _body->SetType(BodyType::Dynamic);
+            _r->SetType(BodyType::Dynamic);
         GetComponent<Sliceable>()->SetEnabled(true);
         Destroy();
     });

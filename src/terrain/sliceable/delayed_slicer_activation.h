@@ -12,7 +12,7 @@ public:
     void StartConversion();
 
 private:
-    Ref<Rigidbody2D> _body;
+    Ref<Rigidbody2D> _r;
     bool _wasDynamic = false;
 };
 

@@ -13,14 +13,14 @@ void ShowParentOf(const SplineShapeBaker& baker, bool shown) {
 void TerrainShapeHandler::ConvertTerrains(Callback callback) {
     _callback = std::move(callback);
     for (const auto& baker : _shapeConverters) {
-        _waiting.push(baker);
+        _q.push(baker);
         ShowParentOf(*baker, false);
     }
     ConvertObject();
 }
 
 void TerrainShapeHandler::ConvertObject() {
-    if (_waiting.empty()) {
+    if (_q.empty()) {
         if (const auto target = _renderCamera->GetComponent<RenderTexture>())
             target->Release();
         _renderCamera->Object().SetActive(false);
@@ -29,8 +29,8 @@ void TerrainShapeHandler::ConvertObject() {
         return;
     }
 
-    SplineShapeBaker& baker = *_waiting.front();
-    _waiting.pop();
+    SplineShapeBaker& baker = *_q.front();
+    _q.pop();
     ShowParentOf(baker, true);
     baker.InitConversion(WhileAlive([this] { ConvertObject(); }), *_renderCamera);
 }

@@ -21,7 +21,8 @@ public:
 
 private:
     std::vector<Ref<SplineShapeBaker>> _shapeConverters;
-    std::queue<Ref<SplineShapeBaker>> _waiting;
+    /// Those still to be baked.
+    std::queue<Ref<SplineShapeBaker>> _q;
     Ref<Camera> _renderCamera;
     Callback _callback;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/render/sprite.h"
 #include "engine/tilemap/tile.h"
 #include "terrain/tilephysics/tile_id.h"
 
@@ -22,6 +23,10 @@ private:
     TileId _extensionTileEnum;
 };
 
+struct TileObjectData {
+    int HP = 2;
+};
+
 /// A single-cell tile of the terrain, or the main half of a two-cell one, which places the other half when it starts.
 class TileObject : public Tile {
 public:
@@ -34,6 +39,10 @@ public:
         TileId ExtensionTileEnum{};
         Template<SceneObject> ExtensionObject{};
         std::shared_ptr<LevelTilesData> TilesData{};
+
+        // Not used: a tile breaks at the first hit, and only its object is drawn.
+        std::shared_ptr<const Vexlings::TileObjectData> TileObjectData{};
+        Sprite MySprite{};
     };
 
     explicit TileObject(Setup setup) : Tile(setup.Object), _setup(std::move(setup)) {}
@@ -41,6 +50,8 @@ public:
     /// From the main cell of a tile of this size to its extension cell.
     static Vector3Int ExtensionOffset(Vector2Int size, const CellPose& pose);
 
+    /// The template of the tile's object.
+    const Template<SceneObject>& G() const { return ObjectTemplate(); }
     TileId TileEnum() const { return _setup.TileEnum; }
     Vector2Int Size() const { return _setup.Size; }
     bool MultiTile() const { return _setup.Size != Vector2Int{1, 1}; }
@@ -54,10 +65,6 @@ private:
 
     Setup _setup;
     Vector3Int _myPos;
-};
-
-struct TileObjectData {
-    int HP = 2;
 };
 
 /// The catalogue of a level's tiles.

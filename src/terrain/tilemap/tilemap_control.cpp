@@ -40,7 +40,7 @@ void TilemapControl::OnCreate() {
 }
 
 void TilemapControl::OnFirstFrame() {
-    _setup.Map = GetComponent<Tilemap>();
+    _setup.Tilemap = GetComponent<Tilemap>();
     _inPlay = true;
 }
 
@@ -49,19 +49,19 @@ void TilemapControl::OnDestroy() {
 }
 
 Vector3Int TilemapControl::GetNearestTilePos(Vector3 pos) const {
-    return _setup.Map->WorldToCell(pos);
+    return _setup.Tilemap->WorldToCell(pos);
 }
 
 Vector3 TilemapControl::GetTilePositionInWorld(Vector3Int tilePos) const {
-    return _setup.Map->CellToWorld(tilePos);
+    return _setup.Tilemap->CellToWorld(tilePos);
 }
 
 CellBounds TilemapControl::GetTilemapBounds() const {
-    return _setup.Map->Bounds();
+    return _setup.Tilemap->Bounds();
 }
 
 std::vector<TilemapControl::TileObjectPlacement> TilemapControl::GetAllTiles() const {
-    const Tilemap& map = *_setup.Map;
+    const Tilemap& map = *_setup.Tilemap;
     const CellBounds bounds = map.Bounds();
     std::vector<TileObjectPlacement> placements;
     for (int x = 0; x < bounds.Size.x; ++x) {
@@ -81,7 +81,7 @@ std::vector<TilemapControl::TileObjectPlacement> TilemapControl::GetAllTiles() c
 
 Vector3 TilemapControl::GetTeleportPosition(Vector3 bulletPos, Vector3 /*hitPos*/) const {
     const Vector3Int cell = GetNearestTilePos(bulletPos);
-    return _setup.Map->CellCenter(_setup.Map->HasTile(cell + OneUp) ? cell - OneUp : cell);
+    return _setup.Tilemap->CellCenter(_setup.Tilemap->HasTile(cell + OneUp) ? cell - OneUp : cell);
 }
 
 void TilemapControl::OnBulletHitTile(Vector3 /*tilePosition*/, const Bullet& bullet) {
@@ -102,7 +102,7 @@ std::vector<Vector3Int> TilemapControl::CellsToDestroy(Vector3Int center,
     std::vector<Vector3Int> cells;
     for (const Vector3Int offset : offsets) {
         const Vector3Int cell = center + offset;
-        if (!_setup.Map->HasTile(cell))
+        if (!_setup.Tilemap->HasTile(cell))
             continue;
         for (const Vector3Int partner : PartnersOf(cell)) {
             if (std::ranges::find(cells, partner) == cells.end())
@@ -120,7 +120,7 @@ std::vector<Vector3Int> TilemapControl::PartnersOf(Vector3Int cell) const {
 }
 
 void TilemapControl::CollapseTileObject(int x, int y, float tileOffset) {
-    const Tilemap& map = *_setup.Map;
+    const Tilemap& map = *_setup.Tilemap;
     if (const auto tile = map.ObjectAt({x, y})) {
         tile->SetPosition(map.CellCenter({x, y}) + Vector3::Down * (map.CellSize() * tileOffset));
         // A defeat runs the match's callbacks, and a fault in them must not break off the tile physics in mid-step.
@@ -129,7 +129,7 @@ void TilemapControl::CollapseTileObject(int x, int y, float tileOffset) {
 }
 
 void TilemapControl::CrushCharacterUnder(const SceneObject& tile) const {
-    const float cellSize = _setup.Map->CellSize();
+    const float cellSize = _setup.Tilemap->CellSize();
     const Vector2 center = tile.Position().XY();
     const Vector2 size = Vector2::One * (cellSize - 2 * ContactSlack);
     const auto hit = Physics2D::BoxCast(center, size, Vector2::Zero, 0, _setup.CharacterMask);
@@ -144,14 +144,14 @@ void TilemapControl::CrushCharacterUnder(const SceneObject& tile) const {
 
 void TilemapControl::MoveTileDown(int x, int y) {
     const Vector3Int cell{x, y};
-    _setup.Map->MoveTile(cell, cell - OneUp);
+    _setup.Tilemap->MoveTile(cell, cell - OneUp);
     _setup.TilesData->MoveCell(cell, cell - OneUp);
 }
 
 void TilemapControl::DestroyTile(int x, int y) {
     if (_inPlay)
-        PlayEffect(_setup.Rubble, _setup.Map->CellCenter({x, y}));
-    _setup.Map->ClearTile({x, y});
+        PlayEffect(_setup.Rubble, _setup.Tilemap->CellCenter({x, y}));
+    _setup.Tilemap->ClearTile({x, y});
     CheckTileData();
 }
 
@@ -160,7 +160,7 @@ void TilemapControl::CheckTileData() {
 }
 
 bool TilemapControl::IsWhole(const MultiTileInfo& multiTile) const {
-    const Tilemap& map = *_setup.Map;
+    const Tilemap& map = *_setup.Tilemap;
     const Vector3Int main = multiTile.MainTilePosition;
     const auto* tile = map.GetTile<TileObject>(main);
     return tile && std::ranges::all_of(multiTile.TPositions, [&](Vector3Int cell) {
@@ -169,7 +169,7 @@ bool TilemapControl::IsWhole(const MultiTileInfo& multiTile) const {
 }
 
 void TilemapControl::SetTile(int x, int y, TileId id) {
-    _setup.Map->SetTile({x, y}, _setup.Tiles.Find(id));
+    _setup.Tilemap->SetTile({x, y}, _setup.AllTiles.Find(id));
     Log::Info("Set tile {} to position {}:{}", TilePhysics::NameOf(id), x, y);
 }
 

@@ -20,8 +20,8 @@ public:
     using TilesDestroyedCallback = std::function<void(const std::vector<Vector3Int>&)>;
 
     struct Setup {
-        Ref<Tilemap> Map;
-        AllTiles Tiles{};
+        Ref<Engine::Tilemap> Tilemap;
+        Vexlings::AllTiles AllTiles{};
         std::shared_ptr<LevelTilesData> TilesData{};
         /// The layers of those whom falling tiles crush.
         LayerMask CharacterMask{};
@@ -44,7 +44,7 @@ public:
     void OnFirstFrame() override;
     void OnDestroy() override;
 
-    Ref<Tilemap> CurTileMap() const { return _setup.Map; }
+    Ref<Tilemap> CurTileMap() const { return _setup.Tilemap; }
     /// The cell that contains the point.
     Vector3Int GetNearestTilePos(Vector3 pos) const;
     /// The cell's lower-left corner.

@@ -3,7 +3,7 @@
 namespace Halvik::Vexlings {
 
 void NinjaRopeButton::OnFirstFrame() {
-    _setup.Clickable->Clicked.Subscribe(*this, [this] { ButtonPressed(); });
+    _setup.Button->Clicked.Subscribe(*this, [this] { ButtonPressed(); });
 }
 
 void NinjaRopeButton::ButtonPressed() {
@@ -17,7 +17,7 @@ void NinjaRopeButton::SetGraphic() {
 }
 
 Subscription NinjaRopeButton::SetCallback(const Owner& owner, Callback callback) {
-    _setup.Clickable->SetInteractable(true);
+    _setup.Button->SetInteractable(true);
     return _onButtonPress.Subscribe(owner, std::move(callback));
 }
 

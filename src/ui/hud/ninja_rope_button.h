@@ -9,7 +9,7 @@ namespace Halvik::Vexlings {
 class NinjaRopeButton : public Component {
 public:
     struct Setup {
-        Ref<Button> Clickable;
+        Ref<Engine::Button> Button;
         Ref<Image> ButtonGraphic;
         Sprite InactiveButton;
         Sprite ActiveButton;
@@ -26,7 +26,7 @@ public:
     Subscription SetCallback(const Owner& owner, Callback callback);
     void RemoveCallback(Subscription callback) { callback.Cancel(); }
     void SetState(bool active);
-    void Disable() { _setup.Clickable->SetInteractable(false); }
+    void Disable() { _setup.Button->SetInteractable(false); }
 
 private:
     Setup _setup;

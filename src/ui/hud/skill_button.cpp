@@ -15,7 +15,7 @@ constexpr Vector3 FlyOffRise{0, 100};
 } // namespace
 
 void SkillButton::OnFirstFrame() {
-    _setup.Clickable->Clicked.Subscribe(*this, [this] { ButtonPressed(); });
+    _setup.Button->Clicked.Subscribe(*this, [this] { ButtonPressed(); });
     SetState(SkillButtonState::Deselected);
 }
 
@@ -35,7 +35,7 @@ void SkillButton::InitButton(const WeaponData& data, int currentMana, PressCallb
 void SkillButton::CheckManaRequirement(int currentMana) {
     const bool affordable = currentMana >= _manaCost;
     _state = affordable ? SkillButtonState::Deselected : SkillButtonState::NoMana;
-    _setup.Clickable->SetInteractable(affordable);
+    _setup.Button->SetInteractable(affordable);
 }
 
 void SkillButton::SetState(SkillButtonState state) {
@@ -61,7 +61,7 @@ void SkillButton::SetGraphic() {
 
 void SkillButton::CardUsed() {
     // A press on the flying card would select a spell that has not been checked against the mana.
-    _setup.Clickable->Clicked.RemoveAllListeners();
+    _setup.Button->Clicked.RemoveAllListeners();
 
     SceneObject& picture = _setup.ButtonGraphic->Object();
     Tweens::Move(picture, picture.Position() + FlyOffRise, FlyOffTime).SetEase(Ease::OutQuart);

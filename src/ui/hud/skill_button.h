@@ -16,7 +16,7 @@ public:
     using PressCallback = std::function<void(SkillButton&, bool selected)>;
 
     struct Setup {
-        Ref<Button> Clickable;
+        Ref<Engine::Button> Button;
         /// On a child, with the labels below it: it pops in and flies off while the card keeps its place in the row.
         Ref<Image> ButtonGraphic;
         Ref<Label> ManaCostText;
@@ -39,7 +39,7 @@ public:
     void SetGraphic();
     /// Flies off and is destroyed.
     void CardUsed();
-    void Disable() { _setup.Clickable->SetInteractable(false); }
+    void Disable() { _setup.Button->SetInteractable(false); }
 
 private:
     Setup _setup;

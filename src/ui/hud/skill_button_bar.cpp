@@ -38,7 +38,7 @@ void SkillButtonBar::CreateSkillButton(const WeaponData& data, SelectionCallback
         callback(pressed.ID(), selected);
     };
 
-    SkillButton& card = _setup.SkillButtonTemplate.Instantiate({.Parent = &*_setup.CardContainer});
+    SkillButton& card = _setup.SkillButtonTemplate.Instantiate({.Parent = &*_setup.Container});
     _currentButtons.emplace_back(card);
     card.InitButton(data, _match->GetCurrentPlayerMana(), WhileAlive(onPress));
     if (_tutorial)

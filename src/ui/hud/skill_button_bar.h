@@ -17,7 +17,7 @@ public:
     struct Setup {
         Template<SkillButton> SkillButtonTemplate;
         /// The parent of the cards; its layout arranges them.
-        Ref<SceneObject> CardContainer;
+        Ref<SceneObject> Container;
         /// At least Game::MaxMana pips.
         std::vector<Ref<SceneObject>> ManaIndicators;
         Ref<Label> ManaAmountText;

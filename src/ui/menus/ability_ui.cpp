@@ -69,7 +69,7 @@ void AbilityUI::HideAbilities() {
         Object().SetActive(false);
         Resume();
     });
-    for (const auto& choice : _setup.Choices->Children()) {
+    for (const auto& choice : _setup.Container->Children()) {
         // Hidden first, or a second finger could choose again in this frame.
         choice->SetActive(false);
         choice->Destroy();
@@ -92,7 +92,7 @@ void AbilityUI::PopulateAbilities() {
     Seconds delay = 0s;
     for (const AbilityData& ability : offer) {
         const float upgradeValue = _matchControl->CurrentPlayerStats()->GetNextTierStatValue(ability.AbilityID);
-        ability.AbilityButton.Instantiate({.Parent = _setup.Choices.Get()})
+        ability.AbilityButton.Instantiate({.Parent = _setup.Container.Get()})
             .RegisterButton(ability, upgradeValue, delay, choose);
         delay += TimeBetweenChoices;
     }

@@ -16,9 +16,11 @@ public:
     struct Setup {
         std::shared_ptr<const AbilityUpgradeList> AbilityList;
         /// The parent of the choices, and of nothing else.
-        Ref<SceneObject> Choices;
+        Ref<SceneObject> Container;
         Ref<Image> Background;
         Ref<SceneObject> Graphics;
+        /// Not used: each ability brings its own.
+        Template<Vexlings::AbilityButton> AbilityButton{};
     };
 
     explicit AbilityUI(Setup setup) : _setup(std::move(setup)) {}

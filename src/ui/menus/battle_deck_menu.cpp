@@ -44,7 +44,7 @@ void BattleDeckMenu::GrantInitialSpells() {
 
 void BattleDeckMenu::CreatePanels() {
     for (const auto& spell : _spellInventory->Spells()->SpellList) {
-        ShardProgressPanel& panel = _panelTemplate.Instantiate({.Parent = _container.Get()});
+        ShardProgressPanel& panel = _shardProgressPanelTemplate.Instantiate({.Parent = _container.Get()});
         panel.SetID(spell->Id);
         panel.SetLocked();
         _currentPanels.emplace_back(panel);

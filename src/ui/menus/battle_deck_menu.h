@@ -15,7 +15,8 @@ class BattleDeckMenu : public Component {
 public:
     BattleDeckMenu(Template<ShardProgressPanel> panelTemplate, Ref<SceneObject> container,
                    std::vector<std::shared_ptr<const WeaponData>> initialSpells)
-        : _panelTemplate(std::move(panelTemplate)), _container(container), _initialSpells(std::move(initialSpells)) {}
+        : _shardProgressPanelTemplate(std::move(panelTemplate)), _container(container),
+          _initialSpells(std::move(initialSpells)) {}
 
     void AddRewards(const std::vector<ShardReward>& rewards);
 
@@ -28,7 +29,7 @@ private:
     /// Logs an error when there is none.
     Ref<ShardProgressPanel> PanelFor(const WeaponData& spell) const;
 
-    Template<ShardProgressPanel> _panelTemplate;
+    Template<ShardProgressPanel> _shardProgressPanelTemplate;
     Ref<SceneObject> _container;
     std::vector<std::shared_ptr<const WeaponData>> _initialSpells;
     Ref<ShardInventory> _shardInventory;

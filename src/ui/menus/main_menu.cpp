@@ -35,11 +35,11 @@ void MainMenu::OnFirstFrame() {
     if (_runHandler->HasReward(placement) && placement <= RewardClaimScreen::PlacesWithChest)
         ShowRewardScreen(placement);
     else
-        _setup.RewardScreen->Object().SetActive(false);
+        _setup.RewardClaimScreen->Object().SetActive(false);
 }
 
 void MainMenu::DisplayBattleDeck() {
-    ShowPage(_setup.BattleDeck->Object());
+    ShowPage(_setup.BattleDeckMenu->Object());
 }
 
 void MainMenu::AmountOfPlayers(int number) {
@@ -54,16 +54,16 @@ void MainMenu::ShowRewardScreen(int placement) {
         AnalyticsEvents::OnChestAcquired(index, placement);
         _saveSystem->TrySetValue(Game::ChestIndexKey, index + 1);
         DisplayBattleDeck();
-        _setup.RewardScreen->Object().SetActive(false);
-        _setup.BattleDeck->AddRewards(rewards);
+        _setup.RewardClaimScreen->Object().SetActive(false);
+        _setup.BattleDeckMenu->AddRewards(rewards);
     };
-    _setup.RewardScreen->Object().SetActive(true);
-    _setup.RewardScreen->InitScreen(placement, index, WhileAlive(claim));
+    _setup.RewardClaimScreen->Object().SetActive(true);
+    _setup.RewardClaimScreen->InitScreen(placement, index, WhileAlive(claim));
     _setup.TitleMenu->SetActive(false);
 }
 
 void MainMenu::ShowPage(const SceneObject& page) {
-    for (SceneObject* each : {&*_setup.TitleMenu, &*_setup.PlayerSelection, &_setup.BattleDeck->Object()})
+    for (SceneObject* each : {&*_setup.TitleMenu, &*_setup.PlayerSelection, &_setup.BattleDeckMenu->Object()})
         each->SetActive(each == &page);
     _setup.BackButton->Object().SetActive(!_setup.TitleMenu->ActiveSelf());
 }

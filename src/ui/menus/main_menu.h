@@ -17,9 +17,11 @@ public:
     struct Setup {
         Ref<SceneObject> TitleMenu;
         Ref<SceneObject> PlayerSelection;
-        Ref<BattleDeckMenu> BattleDeck;
+        Ref<Vexlings::BattleDeckMenu> BattleDeckMenu;
         Ref<Button> BackButton;
-        Ref<RewardClaimScreen> RewardScreen;
+        Ref<Vexlings::RewardClaimScreen> RewardClaimScreen;
+        /// Not used: the level loader chooses the scene.
+        int SceneToLoad = 0;
     };
 
     explicit MainMenu(Setup setup) : _setup(std::move(setup)) {}

@@ -26,7 +26,7 @@ void RewardClaimScreen::InitScreen(int placement, int currentChestIndex, ClaimCa
 }
 
 void RewardClaimScreen::CheckReward(int placement, int currentChestIndex) {
-    const auto& rows = _setup.Rewards->ShardTiers;
+    const auto& rows = _setup.ShardRewards->ShardTiers;
     const int row = Clamp(currentChestIndex, 0, static_cast<int>(rows.size()) - 1);
     _rewardsFromChest = RewardsFor(rows.at(static_cast<std::size_t>(row)), placement);
 }

@@ -17,7 +17,7 @@ public:
     using ClaimCallback = std::function<void(const std::vector<ShardReward>&)>;
 
     struct Setup {
-        std::shared_ptr<const ShardRewards> Rewards;
+        std::shared_ptr<const Vexlings::ShardRewards> ShardRewards;
         /// One for each reward of the fullest chest. Each is shown and hidden by its parent.
         std::vector<Ref<Image>> RewardPositions{};
         std::vector<Ref<Label>> RewardTexts{};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/label.h"
 #include "engine/ui/touch_joystick.h"
 #include "ui/tutorial/ftue_element.h"
 #include "ui/tutorial/ftue_finger.h"
@@ -41,7 +42,8 @@ public:
 /// Shows the stick and points at it. Done once it has been moved and let go.
 class FTUEMoveJoystick : public FTUEElement {
 public:
-    explicit FTUEMoveJoystick(Ref<FTUEFinger> finger) : _finger(std::move(finger)) {}
+    FTUEMoveJoystick(Ref<Label> tutorialText, Ref<FTUEFinger> finger)
+        : _tutorialText(std::move(tutorialText)), _finger(std::move(finger)) {}
 
     void Inject(Container& services) override { _joystick = services.Get<TouchJoystick>(); }
     void Activate() override;
@@ -49,6 +51,7 @@ public:
 private:
     void AwaitRelease();
 
+    Ref<Label> _tutorialText;
     Ref<FTUEFinger> _finger;
     Ref<TouchJoystick> _joystick;
     ScopedSubscription _waitingForJoystickStopMove;
@@ -57,8 +60,10 @@ private:
 /// Shows the card of one spell and points at it. Done when that card is pressed, to select it or not.
 class FTUEActivateAbility : public FTUEElement {
 public:
-    FTUEActivateAbility(std::shared_ptr<const WeaponData> wantedAbility, Ref<FTUEFinger> finger)
-        : FTUEElement(0.1s), _wantedAbility(std::move(wantedAbility)), _finger(std::move(finger)) {}
+    FTUEActivateAbility(std::shared_ptr<const WeaponData> wantedAbility, Ref<Label> tutorialText,
+                        Ref<FTUEFinger> finger)
+        : FTUEElement(0.1s), _wantedAbility(std::move(wantedAbility)), _tutorialText(std::move(tutorialText)),
+          _finger(std::move(finger)) {}
 
     void Inject(Container& services) override;
     void OnCreate() override;
@@ -68,6 +73,7 @@ private:
     void PointAtCard() const;
 
     std::shared_ptr<const WeaponData> _wantedAbility;
+    Ref<Label> _tutorialText;
     Ref<FTUEFinger> _finger;
     Ref<GameplayUIController> _ui;
     Ref<SkillButtonBar> _skillButtonBar;

@@ -7,7 +7,7 @@ void MovementController::OnFirstFrame() {
 }
 
 void MovementController::OnPhysicsStep() {
-    const Vector2 offset = _setup.Joystick->Offset();
+    const Vector2 offset = _setup.VirtualJoystick->Offset();
     const Quaternion facing = Quaternion::LookRotation({offset.x, 0, offset.y});
     SceneObject& body = *_setup.Body;
     body.SetRotation(Quaternion::Lerp(body.Rotation(), facing, _setup.RotateSpeed * Time::FixedStep()));

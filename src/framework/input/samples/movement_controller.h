@@ -16,7 +16,7 @@ public:
         Ref<SceneObject> Body;
         float RotateSpeed = 0;
         float MoveSpeed = 0;
-        Ref<VirtualJoystick> Joystick;
+        Ref<Halvik::InputSystem::VirtualJoystick> VirtualJoystick;
     };
 
     explicit MovementController(Setup setup) : _setup(std::move(setup)) {}
