@@ -9,7 +9,7 @@ namespace Halvik::Vexlings {
 struct GameContent;
 
 /// What the cards and the turn label cover.
-inline constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 250, .Top = 145};
+inline constexpr ScreenMargins OverlayMargins{.Left = 60, .Right = 60, .Bottom = 260, .Top = 145};
 
 /// Says which of the game's layers meet. For start-up.
 void SetUpLayers();

@@ -62,7 +62,7 @@ SkillButtonBar& BuildCardBar(SceneObject& canvas) {
     auto& hand = CreateElement<RowLayout>(bar, "Hand",
                                           {.AnchorMin = Anchor::BottomLeft,
                                            .AnchorMax = Anchor::BottomRight,
-                                           .Position = {0, 176},
+                                           .Position = {0, 192},
                                            .Size = {-2 * RoomForStick, CardSize.y}},
                                           {.Spacing = 10, .Squeeze = true});
 
