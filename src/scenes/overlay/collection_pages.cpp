@@ -107,7 +107,7 @@ void AddRewardSlots(SceneObject& row, const Catalogue& spells, RewardClaimScreen
 BattleDeckMenu& BuildBattleDeck(SceneObject& canvas, const GameContent& content) {
     SceneObject& page = AddShade(canvas, "BattleDeck", MenuPageShade).Object();
     AddBanner(page, "Battle deck", {0, 430});
-    SceneObject& panel = AddPanel(page, "Panel", Centered({0, -85}, {1460, 810}), PanelStyle::Night).Object();
+    SceneObject& panel = AddPanel(page, "Panel", Centered({0, -85}, {1430, 810}), PanelStyle::Night).Object();
     panel.AddComponent<PopIn>();
     auto& grid = CreateElement<GridLayout>(panel, "Spells", Centered({0, 35}, {1280, 620}),
                                            {.CellSize = DeckCellSize, .Spacing = {16, 24}, .Columns = 7});
