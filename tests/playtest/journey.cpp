@@ -101,7 +101,7 @@ private:
 } // namespace
 
 JourneyReport RunJourney(const JourneyRequest& request) {
-    MatchHarness game({.Seed = request.Seed, .DataFolder = request.DataFolder});
+    MatchHarness game({.Seed = request.Seed, .DataFolder = request.DataFolder, .WindowSize = request.WindowSize});
     JourneyReport report;
     try {
         Journey(request, game, report).Travel();

@@ -11,6 +11,7 @@ struct JourneyRequest {
     std::uint64_t Seed = 1;
     /// Where to save a picture of each hint and screen. Empty: nowhere.
     std::string ShotsFolder{};
+    Vector2Int WindowSize{1280, 720};
 };
 
 struct JourneyReport {

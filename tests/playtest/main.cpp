@@ -26,6 +26,17 @@ void AddSeedsOption(CLI::App& command, SeedRange& seeds) {
         ->expected(1, 2);
 }
 
+void AddWindowOption(CLI::App& command, Vector2Int& window) {
+    command
+        .add_option_function<std::pair<int, int>>(
+            "--window",
+            [&window](const auto& size) {
+                window = {size.first, size.second};
+            },
+            "The size of those pictures, as WxH")
+        ->delimiter('x');
+}
+
 /// Prints a run's line, and its errors to standard error. Gives back whether it was clean.
 template <class Report>
 bool Print(const Report& report) {
@@ -51,14 +62,7 @@ void AddMatchCommand(CLI::App& program, bool& clean) {
     AddSeedsOption(command, options->Seeds);
     command.add_flag("--all-spells", request.AllSpells, "Deal from the whole deck");
     command.add_option("--shots", request.ShotsFolder, "Save a picture of each turn, aim, blast and result here");
-    command
-        .add_option_function<std::pair<int, int>>(
-            "--window",
-            [&request](const auto& size) {
-                request.WindowSize = {size.first, size.second};
-            },
-            "The size of those pictures, as WxH")
-        ->delimiter('x');
+    AddWindowOption(command, request.WindowSize);
 
     command.callback([options, &clean] {
         MatchRequest run = options->Request;
@@ -77,6 +81,7 @@ void AddJourneyCommand(CLI::App& program, bool& clean) {
     command.add_option("--data-dir", request->DataFolder, "The folder of the save, empty or not")->required();
     command.add_option("--seed", request->Seed, "Decides every random draw");
     command.add_option("--shots", request->ShotsFolder, "Save a picture of each hint and screen here");
+    AddWindowOption(command, request->WindowSize);
     command.callback([request, &clean] { clean = Print(RunJourney(*request)); });
 }
 
