@@ -12,9 +12,11 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <climits>
 #include <fstream>
 #include <map>
 
+#include <malloc.h>
 #include <unistd.h>
 
 namespace Halvik::Testing {
@@ -119,28 +121,39 @@ double ResidentMegabytes() {
     return residentPages * static_cast<double>(sysconf(_SC_PAGESIZE)) / Megabyte;
 }
 
-/// One match after another in one game, by way of the menu. The texture atlas fills and empties as it goes, so each
-/// figure is the highest of fifty matches. Run it alone, or it counts what the other benchmarks left behind.
-void MemoryOverMatches(benchmark::State& state) {
+double AllocatedMegabytes() {
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / Megabyte;
+}
+
+/// One match after another in one game, by way of the menu. Each figure is the highest of fifty matches. The texture
+/// atlas fills and empties as it goes, so a small leak shows only in the run without pictures. Run each alone, or it
+/// counts what other benchmarks left behind.
+void MemoryOverMatches(benchmark::State& state, int framesPerPicture) {
     constexpr int MatchesPerFigure = 50;
-    TimedGame game({.Draws = Drawing::Software, .FramesPerPicture = 300});
+    TimedGame game({.Draws = Drawing::Software, .FramesPerPicture = framesPerPicture});
     game.LaunchToMenu();
     int match = 0;
-    double highest = 0;
+    double resident = 0;
+    double allocated = 0;
     for ([[maybe_unused]] auto iteration : state) {
         game.OpenBattlePage();
         game.ChooseFullMatch();
         Pilot(game, ++match).PlayMatch();
-        highest = std::max(highest, ResidentMegabytes());
+        resident = std::max(resident, ResidentMegabytes());
         game.ReturnToMenu();
         game.ClearLog();
         game.TakeTimes();
-        if (match % MatchesPerFigure == 0)
-            state.counters[fmt::format("MB_to_{:03}", match)] = std::exchange(highest, 0);
+        allocated = std::max(allocated, AllocatedMegabytes());
+        if (match % MatchesPerFigure == 0) {
+            state.counters[fmt::format("resident_MB_{:03}", match)] = std::exchange(resident, 0);
+            state.counters[fmt::format("menu_heap_MB_{:03}", match)] = std::exchange(allocated, 0);
+        }
     }
 }
 
-BENCHMARK(MemoryOverMatches)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryOverMatches, Undrawn, INT_MAX)->Iterations(200)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(MemoryOverMatches, Drawn, 300)->Iterations(200)->Unit(benchmark::kMillisecond);
 BENCHMARK(MatchWithoutDrawing)->Iterations(5)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MatchFrames, OwnWork, Drawing::TrianglesOnly, 3600s)->Iterations(1)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MatchFrames, Rasterised, Drawing::Software, 30s)->Iterations(1)->Unit(benchmark::kMillisecond);
