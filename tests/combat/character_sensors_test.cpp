@@ -29,8 +29,8 @@ TEST_F(CharacterSensorsTest, LooseTerrainAndRocksHurtWhenFastEnough) {
                  {Game::TerrainTag, 5, 2.9f, {}},       {Game::RockTag, 5, 5.1f, {"hp -10"}},
                  {Game::RockTag, 5, 4.9f, {}},          {Game::BulletTag, 5, 12, {}}};
     for (const auto& each : cases) {
-        Dummy& wizard = AddDummy({0, 0});
-        wizard.GetComponent<Rigidbody2D>()->SetGravityScale(0);
+        Dummy& wizard = AddDummy({0, 0}, std::nullopt);
+        wizard.Object().AddComponent<Rigidbody2D>(Rigidbody2D::Setup{.GravityScale = 0, .FixedRotation = true});
         wizard.Object().AddComponent<ObstacleDamage>();
         SceneObject& obstacle = SceneObject::Create("Obstacle");
         obstacle.SetPosition({-2, 1.2f});

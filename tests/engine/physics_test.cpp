@@ -199,7 +199,7 @@ TEST_F(PhysicsTest, TriggersGiveOneEnterAndOneExitWhateverTheBodyTypes) {
         return sensor.AddComponent<Witness>();
     };
     Physics2D::SetLayersMet(DefaultLayer, {DefaultLayer});
-    Physics2D::SetLayersMeet(Walker, Walker, false);
+    Physics2D::SetLayersMet(Walker, ~LayerMask{DefaultLayer, Walker});
     Floor(4);
     Rigidbody2D& host = Wizard({1, 2}, BodyType::Static);
     Rigidbody2D& guest = Wizard({1.2f, 2}, BodyType::Static);

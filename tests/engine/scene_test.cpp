@@ -187,7 +187,7 @@ TEST_F(SceneTest, SequencesLoopsAndManualTweensKeepTheirOwnTime) {
     Sequence(walker)
         .AppendInterval(0.5s)
         .Append(Tweens::Move(walker, {4, 0}, 1s).SetEase(Ease::Linear))
-        .AppendCallback(Note("arrived"));
+        .OnComplete(walker, Note("arrived"));
     SceneObject& bobber = SceneObject::Create("bobber");
     Tweens::LocalMove(bobber, {0, 1}, 0.75s).SetLoops(Tween::Forever, LoopType::Yoyo);
     SceneObject& manual = SceneObject::Create("manual");

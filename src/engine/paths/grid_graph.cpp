@@ -41,11 +41,6 @@ void GridGraph::Scan() {
         _open[i] = !Physics2D::CircleCast(CenterOf(i), radius, Vector2::Zero, 0, _setup.Obstacles);
 }
 
-bool GridGraph::IsOpen(Vector2 point) const {
-    const Vector2 cell = (point - _setup.Bounds.Min()) / _setup.CellSize;
-    return IsOpenCell({static_cast<int>(std::floor(cell.x)), static_cast<int>(std::floor(cell.y))});
-}
-
 bool GridGraph::IsOpenCell(Vector2Int cell) const {
     return cell.x >= 0 && cell.y >= 0 && cell.x < _size.x && cell.y < _size.y && _open[IndexOf(cell)];
 }

@@ -29,7 +29,6 @@ public:
     explicit GridGraph(const Setup& setup);
 
     void Scan();
-    bool IsOpen(Vector2 point) const;
 
     /// The centres of the cells on a shortest way between the open cells nearest to the two points. Steps go to all
     /// eight neighbours but cut no corner. When the end is walled off, the way leads as near to it as it can.

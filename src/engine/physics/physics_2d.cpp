@@ -46,17 +46,9 @@ std::optional<CastHit> CastFirst(const ConvexShape& shape, Vector2 direction, fl
 
 } // namespace
 
-void SetLayersMeet(Layer a, Layer b, bool meet) {
-    World::Get().SetLayersMeet(a, b, meet);
-}
-
 void SetLayersMet(Layer layer, LayerMask others) {
     for (Layer other = 0; other < LayerCount; ++other)
-        SetLayersMeet(layer, other, others.Contains(other));
-}
-
-bool LayersMeet(Layer a, Layer b) {
-    return World::Get().LayersMeet(a, b);
+        World::Get().SetLayersMeet(layer, other, others.Contains(other));
 }
 
 std::optional<CastHit> RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask layers) {

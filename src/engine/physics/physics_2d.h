@@ -32,11 +32,9 @@ constexpr Vector2 Gravity() {
     return {0, -9.81f};
 }
 
-/// All layers meet until told otherwise. To be set before colliders on them come close.
-void SetLayersMeet(Layer a, Layer b, bool meet);
-/// The layer meets exactly these, itself only if it is among them.
+/// The layer meets exactly these, itself only if it is among them. All layers meet until told otherwise, which must
+/// be before colliders on them come close.
 void SetLayersMet(Layer layer, LayerMask others);
-bool LayersMeet(Layer a, Layer b);
 
 /// A ray that starts inside a collider meets it at its origin, with the normal pointing back along the ray.
 std::optional<CastHit> RayCast(Vector2 origin, Vector2 direction, float distance, LayerMask layers = LayerMask::All);

@@ -47,15 +47,6 @@ void Rigidbody2D::SetVelocity(Vector2 velocity) {
         _initialVelocity = velocity;
 }
 
-float Rigidbody2D::AngularVelocity() const {
-    return _body ? _body->Solved().GetAngularVelocity() * RadToDeg : 0;
-}
-
-void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-    if (_body && !_setup.FixedRotation)
-        _body->Solved().SetAngularVelocity(degreesPerSecond * DegToRad);
-}
-
 float Rigidbody2D::Mass() const {
     if (!_body || !_setup.AutomaticMass)
         return _setup.Mass;
@@ -67,14 +58,6 @@ void Rigidbody2D::SetAutomaticMass(bool automatic) {
     _setup.AutomaticMass = automatic;
     if (_body)
         _body->RefreshMass();
-}
-
-void Rigidbody2D::SetGravityScale(float scale) {
-    _setup.GravityScale = scale;
-    if (_body) {
-        _body->Solved().SetGravityScale(scale);
-        _body->Solved().SetAwake(true);
-    }
 }
 
 void Rigidbody2D::AddForce(Vector2 force) {

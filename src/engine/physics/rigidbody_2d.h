@@ -58,14 +58,10 @@ public:
     Vector2 Velocity() const;
     void SetVelocity(Vector2 velocity);
     float Speed() const { return Velocity().Length(); }
-    /// In degrees per second, counter-clockwise.
-    float AngularVelocity() const;
-    void SetAngularVelocity(float degreesPerSecond);
 
     float Mass() const;
     void SetAutomaticMass(bool automatic);
     float GravityScale() const { return _setup.GravityScale; }
-    void SetGravityScale(float scale);
 
     // These act on dynamic bodies only.
 

@@ -1,6 +1,6 @@
 #include "engine/platform/physics_3d.h"
 
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 #include <algorithm>
 #include <limits>

@@ -1,6 +1,6 @@
 #include "engine/render/animator.h"
 
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include "engine/render/backend/paint_context.h"
 #include "engine/render/backend/scene_drawing.h"
 #include "engine/render/backend/software_device.h"
-#include "engine/render/roster.h"
 #include "engine/runtime.h"
+#include "engine/scene/roster.h"
 
 namespace Halvik::Engine {
 

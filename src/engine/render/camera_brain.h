@@ -11,10 +11,6 @@ class CameraBrain : public Component {
 public:
     explicit CameraBrain(Seconds blendTime = 1s);
 
-    /// The virtual camera that is shown or being blended to.
-    Ref<VirtualCamera> Live() const { return _live; }
-    bool IsBlending() const { return _blend.has_value(); }
-
     /// For the runtime, after the late hooks.
     static void SteerAll();
 
@@ -33,6 +29,7 @@ private:
     Vector3 Blended(Vector3 goal, Seconds delta);
 
     Seconds _blendTime;
+    /// The one that is shown or being blended to.
     Ref<VirtualCamera> _live;
     std::optional<Blend> _blend;
     std::optional<Vector3> _shown;

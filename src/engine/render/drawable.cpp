@@ -1,6 +1,6 @@
 #include "engine/render/drawable.h"
 
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 namespace Halvik::Engine {
 

@@ -11,8 +11,6 @@ class GradientRenderer : public Drawable {
 public:
     GradientRenderer(Curve<Color> colors, int order) : Drawable(order), _colors(std::move(colors)) {}
 
-    void SetColors(Curve<Color> colors) { _colors = std::move(colors); }
-
     void Draw(Painter& painter) const override;
 
 private:

@@ -76,12 +76,12 @@ void Painter::DrawSpritePart(const Sprite& sprite, Rect part, Rect area, Color t
         Emit(quad, PartOf(_context.Sprites().Find(source, scale), part), ToPixel(tint), ToPixel(tint));
 }
 
-void Painter::DrawSlicedSprite(const Sprite& sprite, Rect area, float border, float borderScale, Color tint) {
+void Painter::DrawSlicedSprite(const Sprite& sprite, Rect area, float border, Color tint) {
     const auto source = sprite.Source();
     if (!source || tint.a <= 0 || !IsVisible(Place(area)))
         return;
     border = std::min({border, source->Size.x / 2, source->Size.y / 2});
-    const float edge = std::min({border * borderScale, area.width / 2, area.height / 2});
+    const float edge = std::min({border, area.width / 2, area.height / 2});
     const float scale = std::min(PixelsPerUnit().x, PixelsPerUnit().y) * edge / border;
     if (!(scale > SmallestScale)) {
         DrawSprite(sprite, area, tint);

@@ -59,9 +59,9 @@ public:
     void DrawSprite(const Sprite& sprite, Rect area, Color tint = {}, BlendMode blend = BlendMode::Normal);
     /// `part` is in fractions of the sprite, from its lower left.
     void DrawSpritePart(const Sprite& sprite, Rect part, Rect area, Color tint = {});
-    /// Stretches only the middle. `border` is in the sprite's pixels and is drawn `borderScale` units to a pixel, or
-    /// smaller where the area has no room for that.
-    void DrawSlicedSprite(const Sprite& sprite, Rect area, float border, float borderScale = 1, Color tint = {});
+    /// Stretches only the middle. `border` is in the sprite's pixels and is drawn a unit to a pixel, or smaller where
+    /// the area has no room for that.
+    void DrawSlicedSprite(const Sprite& sprite, Rect area, float border, Color tint = {});
 
     void FillRect(Rect area, Color color) { FillGradient(area, color, color); }
     void FillGradient(Rect area, Color bottom, Color top);

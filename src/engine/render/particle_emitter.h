@@ -20,15 +20,8 @@ struct FloatRange {
 /// Where particles appear. A disc without extent is a point.
 enum class EmitterShape { Disc, Ring, Box };
 
-enum class ParticleSpace {
-    /// Particles stay behind when the object moves on.
-    World,
-    /// Particles move, turn and scale with the object.
-    Local,
-};
-
 /// One kind of particle in an effect. Lengths are in the object's units and angles in degrees, counter-clockwise from
-/// its x axis.
+/// its x axis. Particles stay behind when the object moves on.
 struct ParticleEmitter {
     Sprite Picture{};
 
@@ -71,7 +64,6 @@ struct ParticleEmitter {
     Curve<float> SizeOverLife{};
     Curve<Color> TintOverLife{};
 
-    ParticleSpace Space = ParticleSpace::World;
     BlendMode Blend = BlendMode::Normal;
 };
 

@@ -159,11 +159,7 @@ void ParticleSystem::DrawParticle(Painter& painter, const ParticleEmitter& emitt
     const auto age = static_cast<float>((Time::Now() - particle.Born).count());
     const float life = InverseLerp(0, particle.Lifetime, age);
 
-    Matrix frame{{particle.Right, particle.Up, Vector3::Forward, particle.Origin}};
-    if (emitter.Space == ParticleSpace::Local) {
-        frame = Object().WorldMatrix();
-        frame.Columns[3] = Object().DrawnPosition();
-    }
+    const Matrix frame{{particle.Right, particle.Up, Vector3::Forward, particle.Origin}};
     // Gravity points down in the world, however the object is turned or mirrored.
     const Vector2 down = Vector2{-frame.Columns[0].y, -frame.Columns[1].y}.Normalized();
 
@@ -179,7 +175,7 @@ void ParticleSystem::DrawParticle(Painter& painter, const ParticleEmitter& emitt
         angle += Heading(flight.Velocity == Vector2::Zero ? heading : flight.Velocity);
 
     const float width = Pick(random, emitter.Size) * Evaluate(emitter.SizeOverLife, life, 1.0f);
-    Color tint = _tint * Evaluate(emitter.TintOverLife, life);
+    Color tint = Evaluate(emitter.TintOverLife, life);
     if (!emitter.Tints.empty())
         tint = tint * emitter.Tints[static_cast<std::size_t>(random.Next(static_cast<int>(emitter.Tints.size())))];
 

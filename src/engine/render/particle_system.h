@@ -31,9 +31,6 @@ public:
     /// From Play until the last particle can be gone. An endless emitter counts as lasting no time.
     Seconds Duration() const;
 
-    /// A factor on the tint of every particle.
-    void SetTint(Color tint) { _tint = tint; }
-
     void OnEnable() override;
     void OnDisable() override;
     void OnLateUpdate() override;
@@ -66,7 +63,6 @@ private:
     Setup _setup;
     std::vector<Stream> _streams;
     RandomGenerator _random{0};
-    Color _tint;
     /// None while it is not emitting.
     std::optional<Seconds> _startedAt;
     /// Where the object was a frame ago, to spread births along its way. None right after Play.

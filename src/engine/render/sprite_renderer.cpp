@@ -3,9 +3,7 @@
 namespace Halvik::Engine {
 
 Rect SpriteRenderer::LocalRect() const {
-    const Vector2 size = _setup.Size ? *_setup.Size : _setup.Picture.WorldSize();
-    const Vector2 corner = -Scaled(size, _setup.Pivot);
-    return {corner.x, corner.y, size.x, size.y};
+    return Rect::FromCenter({}, _setup.Size ? *_setup.Size : _setup.Picture.WorldSize());
 }
 
 void SpriteRenderer::Draw(Painter& painter) const {

@@ -5,15 +5,13 @@
 
 namespace Halvik::Engine {
 
-/// Shows a sprite in the world at its object's placement. A negative scale mirrors it.
+/// Shows a sprite in the world, centred on its object. A negative scale mirrors it.
 class SpriteRenderer : public Drawable {
 public:
     struct Setup {
         Sprite Picture{};
         int Order = 0;
         Color Tint{};
-        /// The point of the picture that lies at the object's position, from (0, 0) at its lower left to (1, 1).
-        Vector2 Pivot{0.5f, 0.5f};
         /// In the object's units. None: the picture's own size.
         std::optional<Vector2> Size{};
         /// Says what the picture is made of, for code that recolours some parts of a model.
@@ -28,7 +26,6 @@ public:
     void SetSprite(Sprite sprite) { _setup.Picture = std::move(sprite); }
     Color GetColor() const { return _setup.Tint; }
     void SetColor(Color color) { _setup.Tint = color; }
-    void SetPivot(Vector2 pivot) { _setup.Pivot = pivot; }
     void SetSize(std::optional<Vector2> size) { _setup.Size = size; }
     const std::string& MaterialName() const { return _setup.MaterialName; }
 

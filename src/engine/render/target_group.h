@@ -28,7 +28,6 @@ public:
     const std::vector<Target>& Targets() const { return _targets; }
     void SetTargets(std::vector<Target> targets) { _targets = std::move(targets); }
     void AddTarget(Target target) { _targets.push_back(std::move(target)); }
-    RotationMode GetRotationMode() const { return _rotationMode; }
     void SetRotationMode(RotationMode mode) { _rotationMode = mode; }
 
     struct Extent {

@@ -1,7 +1,7 @@
 #include "engine/render/virtual_camera.h"
 
-#include "engine/render/roster.h"
 #include "engine/runtime.h"
+#include "engine/scene/roster.h"
 
 #include <algorithm>
 
@@ -67,12 +67,7 @@ Shot VirtualCamera::Frame(const TargetGroup::Extent& subject) const {
 
     const Vector2 reach = clear.Size() * (unitsPerPixel / 2);
     const Vector2 middle = Between(subject.Bounds.Center(), subject.Focus.Max() - reach, subject.Focus.Min() + reach);
-    Vector2 center = middle + _setup.Offset + (screen / 2 - clear.Center()) * unitsPerPixel;
-    if (const auto& bounds = _setup.WorldBounds) {
-        const Vector2 halfView = screen * (unitsPerPixel / 2);
-        center = Between(center, bounds->Min() + halfView, bounds->Max() - halfView);
-    }
-    return {center, halfHeight};
+    return {middle + _setup.Offset + (screen / 2 - clear.Center()) * unitsPerPixel, halfHeight};
 }
 
 void VirtualCamera::SetFollow(Ref<SceneObject> target) {

@@ -34,8 +34,6 @@ public:
         Seconds Damping = 0.5s;
         /// What is framed keeps clear of these.
         ScreenMargins Margins{};
-        /// The part of the world that the view stays in, as far as it fits.
-        std::optional<Rect> WorldBounds{};
     };
 
     VirtualCamera() : VirtualCamera(Setup{}) {}
@@ -43,12 +41,9 @@ public:
 
     int Priority() const { return _setup.Priority; }
     void SetPriority(int priority) { _setup.Priority = priority; }
-    Ref<SceneObject> Follow() const { return _follow; }
     void SetFollow(Ref<SceneObject> target);
-    Ref<SceneObject> LookAt() const { return _lookAt; }
     void SetLookAt(Ref<SceneObject> target);
     void SetMargins(const ScreenMargins& margins) { _setup.Margins = margins; }
-    void SetWorldBounds(std::optional<Rect> bounds) { _setup.WorldBounds = bounds; }
 
     // For the brain.
 

@@ -4,6 +4,17 @@
 #include <utility>
 
 namespace Halvik::Engine {
+namespace {
+
+/// Hidden first, since destruction waits for the end of the frame.
+void Discard(SceneObject* instance) {
+    if (instance) {
+        instance->SetActive(false);
+        instance->Destroy();
+    }
+}
+
+} // namespace
 
 void Tilemap::OnCreate() {
     _startsTiles = true;
@@ -46,11 +57,8 @@ void Tilemap::SetTile(Vector3Int cell, std::shared_ptr<Tile> tile, CellPose pose
 }
 
 void Tilemap::ClearTile(Vector3Int cell) {
-    const auto removed = _cells.extract(cell);
-    if (SceneObject* instance = removed ? removed.mapped().Instance.Get() : nullptr) {
-        instance->SetActive(false);
-        instance->Destroy();
-    }
+    if (const auto removed = _cells.extract(cell))
+        Discard(removed.mapped().Instance.Get());
 }
 
 void Tilemap::MoveTile(Vector3Int from, Vector3Int to) {
@@ -78,7 +86,14 @@ void Tilemap::StartTile(Vector3Int position) {
     SceneObject* instance = nullptr;
     if (tile->ObjectTemplate())
         instance = &tile->ObjectTemplate().Instantiate({.Parent = &Object(), .Position = CellCenter(position)});
-    found->second.Instance = instance;
+
+    // The object's creation hooks may have cleared or replaced the cell.
+    const auto cell = _cells.find(position);
+    if (cell == _cells.end() || cell->second.Content != tile || cell->second.Instance) {
+        Discard(instance);
+        return;
+    }
+    cell->second.Instance = instance;
     tile->StartUp(*this, position, instance);
 }
 

@@ -124,7 +124,9 @@ Tween Tween::SetManualUpdate() const {
 }
 
 Tween Tween::OnComplete(const Owner& owner, Callback callback) const {
-    Change(_state, [&](State& tween) { tween.Completed = owner.WhileAlive(std::move(callback)); });
+    Change(_state, [&](State& tween) {
+        tween.Completed = callback ? Callback(owner.WhileAlive(std::move(callback))) : nullptr;
+    });
     return *this;
 }
 
@@ -153,14 +155,6 @@ Sequence Sequence::Append(const Tween& tween) const {
 
 Sequence Sequence::AppendInterval(Seconds interval) const {
     Change(_state, [&](State& sequence) { sequence.Duration += interval.count(); });
-    return *this;
-}
-
-Sequence Sequence::AppendCallback(Callback callback) const {
-    Change(_state, [&](State& sequence) {
-        sequence.Parts.push_back(
-            {sequence.Duration, std::make_shared<State>(State{{sequence.Life}, 0, nullptr, std::move(callback)})});
-    });
     return *this;
 }
 

@@ -27,7 +27,7 @@ public:
     Tween SetLoops(int loops, LoopType type = LoopType::Restart) const;
     /// Leaves it to Tweens::AdvanceManual.
     Tween SetManualUpdate() const;
-    /// Not called when the tween is killed or the owner is gone.
+    /// Not called when the tween is killed or the owner is gone. It may be empty.
     Tween OnComplete(const Owner& owner, Callback callback) const;
 
     /// Stops it where it is.
@@ -40,7 +40,7 @@ protected:
     friend class Sequence;
 };
 
-/// Tweens, waits and callbacks played one after another as a single tween, linear unless given an ease.
+/// Tweens and waits played one after another as a single tween, linear unless given an ease.
 class Sequence : public Tween {
 public:
     Sequence() = default;
@@ -49,7 +49,6 @@ public:
     /// Takes over a tween that has not started; its delay becomes a wait.
     Sequence Append(const Tween& tween) const;
     Sequence AppendInterval(Seconds interval) const;
-    Sequence AppendCallback(Callback callback) const;
 };
 
 namespace Tweens {

@@ -13,7 +13,6 @@ public:
     Subject<> Clicked;
 
     /// A button that is not interactable still keeps presses from what lies beneath it.
-    bool Interactable() const { return _interactable; }
     void SetInteractable(bool interactable) { _interactable = interactable; }
 
     void Restyle(Look& look) const override;

@@ -1,7 +1,7 @@
 #include "engine/ui/canvas.h"
 
 #include "engine/render/painter.h"
-#include "engine/render/roster.h"
+#include "engine/scene/roster.h"
 
 namespace Halvik::Engine {
 namespace {

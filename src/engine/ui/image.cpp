@@ -5,15 +5,6 @@
 #include <algorithm>
 
 namespace Halvik::Engine {
-namespace {
-
-Rect FittedInto(const Rect& area, Vector2 size) {
-    if (size.x <= 0 || size.y <= 0)
-        return area;
-    return Rect::FromCenter(area.Center(), size * std::min(area.width / size.x, area.height / size.y));
-}
-
-} // namespace
 
 void Image::Draw(Painter& painter, Color tint) const {
     const Color color = _setup.Tint * tint;
@@ -21,12 +12,12 @@ void Image::Draw(Painter& painter, Color tint) const {
         return;
 
     const Sprite& picture = _setup.Picture;
-    Rect area = _setup.KeepAspect ? FittedInto(Area(), picture.Size()) : Area();
+    Rect area = Area();
     area.width *= _setup.FillAmount;
     if (!picture)
         painter.FillRect(area, color);
     else if (_setup.Border > 0)
-        painter.DrawSlicedSprite(picture, area, _setup.Border, _setup.BorderScale, color);
+        painter.DrawSlicedSprite(picture, area, _setup.Border, color);
     else if (_setup.FillAmount < 1)
         painter.DrawSpritePart(picture, {0, 0, _setup.FillAmount, 1}, area, color);
     else

@@ -13,12 +13,8 @@ public:
         Color Tint{};
         /// Above 0 the picture is nine-sliced: a frame this many of its pixels wide keeps its size.
         float Border = 0;
-        /// Units to a pixel of that frame.
-        float BorderScale = 1;
         /// The share that is shown, from the left. A nine-sliced picture is narrowed to it, any other is cut off.
         float FillAmount = 1;
-        /// Fits the picture into the middle of the area rather than stretching it.
-        bool KeepAspect = false;
         /// Keeps presses from what lies beneath, as the background of a dialogue should.
         bool BlocksPointer = false;
     };

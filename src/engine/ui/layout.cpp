@@ -12,11 +12,6 @@ struct InvalidLayouts {
     std::vector<Ref<Layout>> Waiting;
 };
 
-/// The lower left corner of something of that size.
-Vector2 AlignedCorner(Vector2 size, const Rect& area, Vector2 alignment) {
-    return area.Min() + Scaled(area.Size() - size, alignment);
-}
-
 void PutCornerAt(RectTransform& child, Vector2 corner) {
     child.Object().SetLocalPosition(corner - child.LocalRect().Min());
 }

@@ -10,9 +10,6 @@ namespace Halvik::Engine {
 /// works only in a frame in which one of them came, went or was resized, after the late hooks.
 class Layout : public Component {
 public:
-    /// For code that needs the children's positions before the end of the frame.
-    void Arrange();
-
     /// Has the layout on that object, if there is one, arranged in this frame.
     static void Invalidate(const SceneObject* object);
     /// For the runtime.
@@ -24,6 +21,8 @@ protected:
     virtual void Place(std::span<RectTransform* const> children, const Rect& area) const = 0;
 
 private:
+    void Arrange();
+
     bool _invalid = false;
 };
 

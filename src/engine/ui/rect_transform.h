@@ -1,19 +1,10 @@
 #pragma once
 
-#include "engine/math/rect.h"
 #include "engine/scene/component.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/anchor.h"
 
 namespace Halvik::Engine {
-
-/// Points of a rectangle as fractions of its size, for anchors, pivots and alignments.
-namespace Anchor {
-
-inline constexpr Vector2 TopLeft{0, 1}, Top{0.5f, 1}, TopRight{1, 1};
-inline constexpr Vector2 Left{0, 0.5f}, Center{0.5f, 0.5f}, Right{1, 0.5f};
-inline constexpr Vector2 BottomLeft{0, 0}, Bottom{0.5f, 0}, BottomRight{1, 0};
-
-} // namespace Anchor
 
 /// Gives its object a rectangle that is tied to the area of the parent. The object's position is the rectangle's pivot,
 /// and the anchored position is only another way to read and write it, so the object may be moved by any means.

@@ -1,6 +1,7 @@
 #include "engine/ui/text_layout.h"
 
 #include "engine/render/font.h"
+#include "engine/ui/anchor.h"
 
 #include <algorithm>
 #include <bit>
@@ -80,9 +81,7 @@ std::vector<Line> BreakIntoLines(Line text, std::optional<float> wrapWidth) {
 
 TextLayout SetAtSize(Line text, const TextLayout::Rules& rules, float size) {
     const auto lines = BreakIntoLines(text, rules.Wrap ? std::optional(rules.Area.width / size) : std::nullopt);
-    const auto alignedCorner = [&rules](Vector2 extent) {
-        return rules.Area.Min() + Scaled(rules.Area.Size() - extent, rules.Alignment);
-    };
+    const auto alignedCorner = [&rules](Vector2 extent) { return AlignedCorner(extent, rules.Area, rules.Alignment); };
 
     TextLayout layout{.FontSize = size};
     const float lineHeight = Font::LineHeight() * size;

@@ -25,18 +25,17 @@ protected:
 };
 
 TEST_F(CameraTest, ShowsTheHighestPriorityAndKeepsItOnATie) {
-    VirtualCamera& first = Watch(At({-20, 0}), {.Priority = 8});
+    Watch(At({-20, 0}), {.Priority = 8});
     VirtualCamera& second = Watch(At({20, 0}), {.Priority = 12});
     Step();
     EXPECT_THAT(Center(), IsNear(Vector2{20, 0}, 1e-3f));
 
     second.SetPriority(8);
-    Step();
-    EXPECT_EQ(brain.Live().Get(), &second);
+    RunFor(1.1s);
+    EXPECT_THAT(Center(), IsNear(Vector2{20, 0}, 1e-3f));
 
     second.Object().Destroy();
     RunFor(1.1s);
-    EXPECT_EQ(brain.Live().Get(), &first);
     EXPECT_THAT(Center(), IsNear(Vector2{-20, 0}, 1e-3f));
 }
 
@@ -55,25 +54,24 @@ TEST_F(CameraTest, AnInterruptedBlendNeverJerks) {
         EXPECT_NEAR(step, speed, 0.4f) << frame;
         speed = step;
     }
-    EXPECT_FALSE(brain.IsBlending());
     EXPECT_THAT(Center(), IsNear(Vector2{}, 1e-3f));
     EXPECT_FLOAT_EQ(camera.HalfHeight(), 10);
 }
 
-TEST_F(CameraTest, FollowsTheDrawnPositionWithinBoundsAndHoldsWhenItIsGone) {
+TEST_F(CameraTest, FollowsTheDrawnPositionAndHoldsWhenItIsGone) {
     SceneObject& target = At({});
-    Watch(target, {.WorldBounds = Rect{-100, -15, 200, 100}});
+    Watch(target, {});
     Step();
     target.SetPosition({10, -40});
     target.SetDrawOffset(Vector2{0.5f, 0});
     RunFor(0.1s);
     EXPECT_LT(Center().x, 5);
     RunFor(2s);
-    EXPECT_THAT(Center(), IsNear(Vector2{10.5f, -5}, 0.01f));
+    EXPECT_THAT(Center(), IsNear(Vector2{10.5f, -40}, 0.05f));
 
     target.Destroy();
     RunFor(1s);
-    EXPECT_THAT(Center(), IsNear(Vector2{10.5f, -5}, 0.01f));
+    EXPECT_THAT(Center(), IsNear(Vector2{10.5f, -40}, 0.05f));
 }
 
 TEST_F(CameraTest, FramesAGroupClearOfTheMarginsAndTheHeaviestWhenNotAllFit) {

@@ -20,7 +20,6 @@ public:
 
     SceneObject& Object() const { return _component.Object(); }
     b2Body& Solved() const { return *_solved; }
-    const std::vector<Shape*>& Shapes() const { return _shapes; }
     void Add(Shape& shape);
     void Remove(Shape& shape);
 

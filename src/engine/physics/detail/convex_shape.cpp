@@ -33,14 +33,11 @@ struct Gap {
 class OverlapRegion {
 public:
     OverlapRegion(const ConvexShape& moving, const ConvexShape& still) : _radius(moving.Radius + still.Radius) {
-        for (const b2Vec2& own : moving.Core()) {
-            for (const b2Vec2& other : still.Core()) {
+        for (const b2Vec2& own : moving.Core())
+            for (const b2Vec2& other : still.Core())
                 _corners[_count++] = other - own;
-            }
-        }
-        if (moving.Count > 1 && still.Count > 1) {
+        if (moving.Count > 1 && still.Count > 1)
             KeepHull();
-        }
     }
 
     Gap GapToOrigin() const {
@@ -50,9 +47,8 @@ public:
         for (int i = 0; i < _count; ++i) {
             const b2Vec2 edge = Edge(i);
             const b2Vec2 normal = OutwardNormal(edge);
-            if (const float height = -b2Dot(_corners[i], normal); height > nearestFace.Width) {
+            if (const float height = -b2Dot(_corners[i], normal); height > nearestFace.Width)
                 nearestFace = {height, normal};
-            }
             const float along = -b2Dot(_corners[i], edge) / std::max(edge.LengthSquared(), Tolerance * Tolerance);
             const b2Vec2 point = _corners[i] + std::clamp(along, 0.0f, 1.0f) * edge;
             if (point.LengthSquared() < nearestSquared) {
@@ -63,9 +59,8 @@ public:
         const float distance = std::sqrt(nearestSquared);
         const bool inside = _count > 2 && nearestFace.Width <= 0;
         const bool facesEdge = _count > 1 && distance - nearestFace.Width < Tolerance;
-        if (inside || facesEdge) {
+        if (inside || facesEdge)
             return {nearestFace.Width - _radius, nearestFace.Normal};
-        }
         return {distance - _radius, Unit(-nearest)};
     }
 
@@ -77,26 +72,22 @@ public:
             const float length = tangent.Normalize();
             const b2Vec2 normal = b2Cross(tangent, 1.0f);
             const float approach = b2Dot(direction, normal);
-            if (approach > -Tolerance) {
+            if (approach > -Tolerance)
                 continue;
-            }
             const float distance = (b2Dot(_corners[i], normal) + _radius) / approach;
             const float along = b2Dot(distance * direction - _corners[i], tangent);
             const bool ahead = distance * -approach >= -Tolerance;
-            if (ahead && distance < entry.Width && along >= -Tolerance && along <= length + Tolerance) {
+            if (ahead && distance < entry.Width && along >= -Tolerance && along <= length + Tolerance)
                 entry = {distance, normal};
-            }
         }
         for (int i = 0; _radius > 0 && i < _count; ++i) {
             const float ahead = b2Dot(_corners[i], direction);
             const float aside = b2Cross(direction, _corners[i]);
-            if (ahead <= 0 || std::abs(aside) >= _radius - Tolerance) {
+            if (ahead <= 0 || std::abs(aside) >= _radius - Tolerance)
                 continue;
-            }
             const float distance = ahead - std::sqrt(_radius * _radius - aside * aside);
-            if (distance < entry.Width - Tolerance) {
+            if (distance < entry.Width - Tolerance)
                 entry = {distance, Unit(distance * direction - _corners[i])};
-            }
         }
         return entry;
     }
@@ -113,24 +104,20 @@ private:
         std::array<b2Vec2, Capacity + 1> hull;
         int size = 0;
         const auto append = [&](b2Vec2 point, int fixedCount) {
-            while (size > fixedCount && b2Cross(hull[size - 1] - hull[size - 2], point - hull[size - 2]) <= 0) {
+            while (size > fixedCount && b2Cross(hull[size - 1] - hull[size - 2], point - hull[size - 2]) <= 0)
                 --size;
-            }
             hull[size++] = point;
         };
-        for (int i = 0; i < _count; ++i) {
+        for (int i = 0; i < _count; ++i)
             append(_corners[i], 1);
-        }
         const int lowerCount = size;
-        for (int i = _count - 2; i >= 0; --i) {
+        for (int i = _count - 2; i >= 0; --i)
             append(_corners[i], lowerCount);
-        }
         // Corners that differ by rounding alone would make an edge with an arbitrary normal.
         _count = 0;
         for (int i = 0; i + 1 < size; ++i) {
-            if (b2DistanceSquared(hull[i], hull[i + 1]) > Tolerance * Tolerance) {
+            if (b2DistanceSquared(hull[i], hull[i + 1]) > Tolerance * Tolerance)
                 _corners[_count++] = hull[i];
-            }
         }
         _count = std::max(_count, 1);
     }
@@ -147,9 +134,8 @@ struct Front {
     float To = -Infinity;
 
     Front(const ConvexShape& shape, b2Vec2 direction, b2Vec2 tangent) {
-        for (const b2Vec2& vertex : shape.Core()) {
+        for (const b2Vec2& vertex : shape.Core())
             Reach = std::max(Reach, b2Dot(vertex, direction));
-        }
         for (const b2Vec2& vertex : shape.Core()) {
             if (b2Dot(vertex, direction) >= Reach - FaceThickness) {
                 From = std::min(From, b2Dot(vertex, tangent));
@@ -180,17 +166,15 @@ ConvexShape ConvexShape::Around(std::span<const b2Vec2> core, float radius) {
         shape.Vertices.at(shape.Count++) = core[i];
         doubleArea += b2Cross(core[i] - core[0], core[(i + 1) % core.size()] - core[0]);
     }
-    if (doubleArea < 0) {
+    if (doubleArea < 0)
         std::reverse(shape.Vertices.begin(), shape.Vertices.begin() + shape.Count);
-    }
     return shape;
 }
 
 ConvexShape ConvexShape::Placed(const b2Transform& placement) const {
     ConvexShape placed = *this;
-    for (int i = 0; i < Count; ++i) {
+    for (int i = 0; i < Count; ++i)
         placed.Vertices[i] = b2Mul(placement, Vertices[i]);
-    }
     return placed;
 }
 
@@ -209,16 +193,13 @@ float Separation(const ConvexShape& a, const ConvexShape& b) {
 
 std::optional<Impact> Sweep(const ConvexShape& moving, b2Vec2 direction, float distance, const ConvexShape& still) {
     const OverlapRegion region(moving, still);
-    if (const Gap gap = region.GapToOrigin(); gap.Width < -Tolerance) {
+    if (const Gap gap = region.GapToOrigin(); gap.Width < -Tolerance)
         return Impact{0, -gap.Width, ContactPoint(moving, {0, 0}, still, gap.Normal), gap.Normal};
-    }
-    if (distance <= 0) {
+    if (distance <= 0)
         return std::nullopt;
-    }
     const Gap entry = region.GapAlong(direction);
-    if (entry.Width > distance) {
+    if (entry.Width > distance)
         return std::nullopt;
-    }
     const float travelled = std::max(entry.Width, 0.0f);
     return Impact{travelled, 0, ContactPoint(moving, travelled * direction, still, entry.Normal), entry.Normal};
 }

@@ -5,8 +5,8 @@
 #include "engine/render/camera.h"
 #include "engine/render/drawable.h"
 #include "engine/render/painter.h"
-#include "engine/render/roster.h"
 #include "engine/runtime.h"
+#include "engine/scene/roster.h"
 
 #include <algorithm>
 

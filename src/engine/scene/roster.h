@@ -7,7 +7,7 @@
 
 namespace Halvik::Engine {
 
-/// All components of one kind, so that the renderer need not search the scenes for them. A component joins in its
+/// All components of one kind, so that the engine need not search the scenes for them. A component joins in its
 /// constructor and drops out by itself when it is destroyed.
 template <class T>
 class Roster {
