@@ -104,6 +104,7 @@ void AutoCharacter::SkipTurn() {
     _messageBroker->Publish(TurnSkip{});
 }
 
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the state being left may hold the only other copy.
 void AutoCharacter::ChangeState(std::shared_ptr<AiState> newState) {
     if (_defeated)
         return;

@@ -17,7 +17,7 @@ struct AnalyticsParameter {
 
 using AnalyticsParameters = std::vector<AnalyticsParameter>;
 
-/// The names that events and attributes have across the maker's games.
+/// The names that events and attributes have in all of Halvik's games.
 namespace EventStrings {
 inline constexpr const char* AttrCustomUserId = "custom_user_id";
 inline constexpr const char* EventGameStarted = "game_started";

@@ -16,10 +16,10 @@ public:
     /// An active clone under the given parent, or else the default one. Empty when a fixed pool has run out, and when
     /// the next clone is no T or has been destroyed.
     template <class T>
-    Ref<T> GetElement(Ref<SceneObject> newParent = nullptr, bool worldPositionStays = true) {
+    Ref<T> GetElement(const Ref<SceneObject>& newParent = nullptr, bool worldPositionStays = true) {
         const Keep keep = worldPositionStays ? Keep::World : Keep::Local;
         const Ref<Component> next = TakeNext(keep);
-        const Ref<T> element = next.As<T>();
+        Ref<T> element = next.As<T>();
         if (element)
             HandOut(next->Object(), newParent, keep);
         return element;

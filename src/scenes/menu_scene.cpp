@@ -1,5 +1,6 @@
 #include "scenes/menu_scene.h"
 
+#include "contracts/players.h"
 #include "engine/ui/canvas.h"
 #include "scenes/content/game_content.h"
 #include "scenes/overlay/collection_pages.h"
@@ -15,8 +16,6 @@
 namespace Halvik::Vexlings {
 namespace {
 
-constexpr int FewestPlayers = 2;
-constexpr int MostPlayers = 4;
 constexpr std::array<std::string_view, MostPlayers> PlayerHeads{"head_blue", "head_red", "head_green", "head_yellow"};
 
 enum class Rivals { Computer, Friends };

@@ -8,6 +8,7 @@
 #include "match/progression/stat_manager.h"
 #include "scenes/content/level_content.h"
 #include "support/arena_test.h"
+#include "terrain/explosions/target_outline_drawer.h"
 
 namespace Halvik::Testing {
 namespace {

@@ -191,7 +191,7 @@ TEST_F(SceneTest, SequencesLoopsAndManualTweensKeepTheirOwnTime) {
     SceneObject& bobber = SceneObject::Create("bobber");
     Tweens::LocalMove(bobber, {0, 1}, 0.75s).SetLoops(Tween::Forever, LoopType::Yoyo);
     SceneObject& manual = SceneObject::Create("manual");
-    Tweens::ScaleFrom(manual, {}, 1s).SetEase(Ease::OutBounce).SetManualUpdate();
+    Tweens::ScaleFrom(manual, {}, 1s).SetEase(Ease::OutBounce).SetManualUpdate().OnComplete(manual, nullptr);
 
     RunFor(1s);
     EXPECT_NEAR(walker.Position().x, 2, 1e-3);

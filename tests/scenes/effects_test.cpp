@@ -29,7 +29,7 @@ TEST_F(EffectsTest, AllButTrailsPlayAtOnceAndEndBeforeTheGameRemovesThem) {
 
 TEST_F(EffectsTest, TrailOfAReusedProjectileDoesNotReachBackToItsLastFlight) {
     SceneObject& projectile = SceneObject::Create("Projectile");
-    Effects::Load().AddTrail(projectile, "trail_spark");
+    Effects::Load().Get("trail_spark").Instantiate({.Parent = &projectile});
     const auto trail = projectile.GetComponentInChildren<ParticleSystem>();
     Step();
     projectile.SetPosition({3, 0});

@@ -2,17 +2,13 @@
 
 #include "combat/spells/spell_invoker.h"
 #include "contracts/i_has_hp.h"
+#include "contracts/players.h"
 #include "scenes/content/game_content.h"
 #include "scenes/content/level_content.h"
 #include "scenes/templates/bullet_templates.h"
 #include "support/drawn_level.h"
 
 namespace Halvik::Testing {
-namespace {
-
-constexpr std::size_t MostPlayers = 4;
-
-} // namespace
 
 void ArenaTest::StartArena(const Rows& rows, MatchOptions options) {
     const LevelMap drawn = Drawn(rows);

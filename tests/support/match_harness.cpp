@@ -34,7 +34,7 @@ void MatchHarness::LoadMatch(const std::string& level, const MatchOptions& optio
     LaunchToMenu([level, options](GameContent& content) {
         if (options.edit)
             options.edit(content);
-        LevelPlan plan = LevelPlan::Load(level, content);
+        LevelPlan plan = LoadLevelPlan(level, content);
         if (!options.hand.empty()) {
             content.Book.Initial = SpellsNamed(options.hand, content);
             plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard, content.Book.Initial);

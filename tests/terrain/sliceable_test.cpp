@@ -1,5 +1,5 @@
 #include "engine/physics/physics_2d.h"
-#include "scenes/content/demo_map.h"
+#include "scenes/templates/islands.h"
 #include "support/engine_test.h"
 #include "terrain/sliceable/delayed_slicer_activation.h"
 #include "terrain/sliceable/slice_on_start.h"
@@ -27,7 +27,7 @@ protected:
         _camera = SceneObject::Create("camera").AddComponent<Camera>(Camera::Setup{.IsMain = false});
         DemoMap map = DemoMap::Load();
         map.Islands = std::move(islands);
-        TerrainShapeHandler& handler = map.BuildGround(SceneObject::Create("level"));
+        TerrainShapeHandler& handler = BuildIslands(SceneObject::Create("level"), map);
         handler.SetCamera(_camera);
         handler.ConvertTerrains([this] { ++_bakesDone; });
     }

@@ -20,7 +20,7 @@ protected:
     /// Runs a tutorial on the flat level until its first step has started.
     void StartWith(const std::function<void(SceneObject&)>& extras) {
         LaunchPastSplash([extras](GameContent& content) {
-            LevelPlan plan = LevelPlan::Load("flat", content);
+            LevelPlan plan = LoadLevelPlan("flat", content);
             plan.Tutorial = true;
             plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard,
                                          {content.Book.Find("spark"), content.Book.Find("gust")});

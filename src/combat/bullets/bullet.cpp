@@ -16,14 +16,8 @@ namespace Halvik::Vexlings {
 namespace {
 
 constexpr float MaxDistance = 200;
-constexpr Seconds EffectLifetime = 3s;
 
 } // namespace
-
-void PlayEffect(const Template<ParticleSystem>& effect, Vector3 position) {
-    if (effect)
-        effect.Instantiate({.Position = position}).Object().DestroyAfter(EffectLifetime);
-}
 
 void LogShotError(std::string_view reason) {
     Log::Error("<color=red>ERROR</color>{}", reason);

@@ -3,6 +3,7 @@
 #include "engine/physics/rigidbody_2d.h"
 #include "engine/render/particle_system.h"
 #include "engine/scene/template.h"
+#include "framework/effects/play_effect.h"
 
 namespace Halvik::Utils {
 class Pool;
@@ -16,8 +17,6 @@ class StatManager;
 class TilemapControl;
 struct WeaponData;
 
-/// Plays an effect, if there is one, and removes it when it is surely over.
-void PlayEffect(const Template<ParticleSystem>& effect, Vector3 position);
 /// Reports a shot that could not be carried out.
 void LogShotError(std::string_view reason);
 
@@ -43,14 +42,15 @@ public:
     void SetExplosionRadius(float radius) { _explosionRadius = radius; }
     void SetExplosionEffect(Template<ParticleSystem> effect) { _explosionEffect = std::move(effect); }
     /// For a shooter to note where the bullet came from; the bullet does not use it.
-    Utils::Pool* BulletPool() const { return _bulletPool; }
-    void SetBulletPool(Utils::Pool* pool) { _bulletPool = pool; }
+    Ref<Utils::Pool> BulletPool() const { return _bulletPool; }
+    void SetBulletPool(Ref<Utils::Pool> pool) { _bulletPool = std::move(pool); }
     Rigidbody2D& Body() const { return *_rigidbody2D; }
 
     /// Takes the blast and the range from the spell, multiplied by the caster's stats.
     virtual void InitBullet(const StatManager& stats, const WeaponData& weaponData);
     /// A direction up to 1 long is a share of the range; a longer one is the velocity itself. Only the kinds that are
     /// thrown do anything.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param): the overrides keep the callback.
     virtual void LaunchBullet(Vector2 /*position*/, Vector2 /*direction*/, FlightEnded /*enableShooting*/) {}
     /// Leaves its parent and flies from there, for a shooter that works out the velocity itself.
     void Throw(Vector2 position, Vector2 velocity, FlightEnded enableShooting);
@@ -73,7 +73,7 @@ private:
     Ref<Rigidbody2D> _rigidbody2D;
     Template<ExplosionPattern> _pattern;
     Template<ParticleSystem> _explosionEffect;
-    Utils::Pool* _bulletPool = nullptr;
+    Ref<Utils::Pool> _bulletPool;
     std::optional<Vector3> _firstStart;
     float _damage = 0;
     float _explosionForce = 0;

@@ -17,10 +17,10 @@ constexpr float RadiusFactorPerChild = 0.9f;
 
 } // namespace
 
-void SplitBullet::InitSplitBullet(Vector2 /*position*/, Vector2 direction, bool /*hasNapalm*/, Ref<StatManager> stats,
-                                  std::shared_ptr<const WeaponData> weaponData,
-                                  std::shared_ptr<Utils::Pool> childBulletPool, int bulletCount,
-                                  FlightEnded enableShooting, std::function<void(int)> callback) {
+void SplitBullet::InitSplitBullet(Vector2 /*position*/, Vector2 direction, bool /*hasNapalm*/,
+                                  const Ref<StatManager>& stats, const std::shared_ptr<const WeaponData>& weaponData,
+                                  const std::shared_ptr<Utils::Pool>& childBulletPool, int bulletCount,
+                                  const FlightEnded& enableShooting, const std::function<void(int)>& callback) {
     _splitTimer = After(_timeUntilSplit, [=, this] {
         try {
             DoSplit(bulletCount, direction.Length(), *stats, *weaponData, childBulletPool.get(), enableShooting);

@@ -14,9 +14,10 @@ public:
 
     /// Starts the wait. After the split, `callback` hears the number of children and `enableShooting` gets this bullet,
     /// as it later gets each child. A split that fails is logged, and the bullet comes back all the same.
-    void InitSplitBullet(Vector2 position, Vector2 direction, bool hasNapalm, Ref<StatManager> stats,
-                         std::shared_ptr<const WeaponData> weaponData, std::shared_ptr<Utils::Pool> childBulletPool,
-                         int bulletCount, FlightEnded enableShooting, std::function<void(int)> callback);
+    void InitSplitBullet(Vector2 position, Vector2 direction, bool hasNapalm, const Ref<StatManager>& stats,
+                         const std::shared_ptr<const WeaponData>& weaponData,
+                         const std::shared_ptr<Utils::Pool>& childBulletPool, int bulletCount,
+                         const FlightEnded& enableShooting, const std::function<void(int)>& callback);
     /// The children fly at `magnitude` times this bullet's speed. Throws without a pool, and for more than six.
     void DoSplit(int bulletCount, float magnitude, const StatManager& stats, const WeaponData& weaponData,
                  Utils::Pool* bulletPool, const FlightEnded& enableShooting);

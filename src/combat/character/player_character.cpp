@@ -7,6 +7,7 @@
 #include "contracts/upgrade_id.h"
 #include "engine/log/log.h"
 #include "framework/effects/gameplay_events.h"
+#include "framework/effects/play_effect.h"
 #include "match/progression/stat_manager.h"
 #include "terrain/explosions/explosion.h"
 #include "ui/hud/hp_bar.h"
@@ -100,7 +101,7 @@ void PlayerCharacter::SaveHp() {
 }
 
 void PlayerCharacter::Revive() {
-    _reviveEffect.Instantiate({.Position = Position()}).Object().DestroyAfter(ReviveEffectTime);
+    PlayEffect(_reviveEffect, Position(), ReviveEffectTime);
     Explosion::Explode(Position() + Vector3::One, ReviveBlastRange, ReviveBlastForce, 0, false, false);
     Object().SetActive(true);
     _noDamage = false;

@@ -142,7 +142,7 @@ void PlayerShooter::ThrowExtra(Utils::Pool& pool, const WeaponData& weapon, Vect
     Bullet& extra = *pool.GetElement<Bullet>();
     extra.SetExplosionRadius(weapon.ExplosionRadius);
     extra.SetExplosionEffect(weapon.ExplosionEffect);
-    extra.SetBulletPool(&pool);
+    extra.SetBulletPool({pool, *this});
     extra.Throw(position, direction * range, WhileAlive(std::move(ended)));
 }
 

@@ -15,7 +15,7 @@ SpellDataInstance::SpellDataInstance(std::shared_ptr<const WeaponData> spellData
 }
 
 Ref<Bullet> SpellDataInstance::GetSpell() {
-    const Ref<Bullet> bullet = _spellPool ? _spellPool->GetElement<Bullet>() : nullptr;
+    Ref<Bullet> bullet = _spellPool ? _spellPool->GetElement<Bullet>() : nullptr;
     if (const auto rope = bullet.As<TeleportBullet>())
         rope->SetTeleporter(_teleporter);
     if (bullet && !bullet->Init())

@@ -4,6 +4,7 @@
 #include "combat/spells/shield_handler.h"
 #include "combat/spells/spell_data_instance.h"
 #include "contracts/i_has_hp.h"
+#include "framework/effects/play_effect.h"
 #include "terrain/explosions/explosion_pattern.h"
 #include "terrain/explosions/target_outline_drawer.h"
 

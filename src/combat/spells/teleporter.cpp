@@ -2,16 +2,12 @@
 
 #include "combat/character/character_base.h"
 #include "combat/character/player_animations.h"
+#include "framework/effects/play_effect.h"
 
 namespace Halvik::Vexlings {
 namespace {
 
 constexpr Seconds ReleaseDelay = 0.3s;
-
-void PlayOnce(const Template<ParticleSystem>& effect, Vector3 position) {
-    ParticleSystem& playing = effect.Instantiate({.Position = position});
-    playing.Object().DestroyAfter(playing.Duration());
-}
 
 } // namespace
 
@@ -21,7 +17,7 @@ void Teleporter::OnFirstFrame() {
 }
 
 void Teleporter::Teleport(Vector3 teleportPosition, const Callback& callback) {
-    PlayOnce(_teleportStartEffect, Position() + ToCharacterMiddle);
+    PlayEffect(_teleportStartEffect, Position() + ToCharacterMiddle, /*lifetime=*/std::nullopt);
     _playerBody->SetType(BodyType::Static);
     _animation->UsePortal(true);
     _teleporting = true;
@@ -30,7 +26,7 @@ void Teleporter::Teleport(Vector3 teleportPosition, const Callback& callback) {
 }
 
 void Teleporter::Arrive(Vector2 target) {
-    PlayOnce(_teleportEndEffect, target);
+    PlayEffect(_teleportEndEffect, target, /*lifetime=*/std::nullopt);
     _playerBody->SetPosition(target);
     _animation->UsePortal(false);
     After(ReleaseDelay, [this] { Release(); });

@@ -46,7 +46,7 @@ PluginBridge& PluginBridge::Get() {
 }
 
 void PluginBridge::RegisterSingleton(const std::string& className, PluginObject::Methods methods) {
-    const auto instance = std::make_shared<const PluginObject>(std::move(methods));
+    auto instance = std::make_shared<const PluginObject>(std::move(methods));
     PluginObject::Methods statics{{"Instance", [instance](const PluginArguments&) { return instance; }}};
     _classes.insert_or_assign(className, PluginObject(std::move(statics)));
 }

@@ -20,6 +20,7 @@ float Limited(float value) {
 }
 
 std::uint32_t ToChannel(float value) {
+    // NOLINTNEXTLINE(bugprone-incorrect-roundings): never negative, and this runs for every vertex.
     return static_cast<std::uint32_t>(value * FullChannel + 0.5f);
 }
 

@@ -3,6 +3,7 @@
 #include "ai/overlap_checker.h"
 #include "combat/character/model_overlap_preventer.h"
 #include "contracts/messages.h"
+#include "contracts/players.h"
 #include "engine/paths/grid_graph.h"
 #include "engine/scene/scene_manager.h"
 #include "foundation/enumerable_extensions.h"
@@ -12,28 +13,11 @@
 #include "match/levels/player_spawner.h"
 #include "match/levels/room_handler.h"
 
-#include <array>
-
 namespace Halvik::Vexlings {
-namespace {
-
-struct Identity {
-    const char* Name;
-    Color Tint;
-};
-
-constexpr std::array Identities{
-    Identity{"Blue", {0.13f, 0.13f, 1}},
-    Identity{"Red", {1, 0, 0}},
-    Identity{"Green", {0, 0.75f, 0}},
-    Identity{"Yellow", {1, 0.75f, 0}},
-};
-
-} // namespace
 
 std::size_t LevelTemplate::CharacterCount(int playerAmount) {
     const auto asked = static_cast<std::size_t>(std::abs(playerAmount));
-    return asked == 2 || asked == 3 ? asked : Identities.size();
+    return asked == 2 || asked == 3 ? asked : PlayerIdentities.size();
 }
 
 void LevelTemplate::Inject(Container& services) {
@@ -82,8 +66,8 @@ PlayerProfiles LevelTemplate::SpawnPlayers(int amount, std::vector<Ref<PlayerSpa
         VirtualCamera& camera = _setup.CharacterVirtualCam.Instantiate({.Parent = &Object()});
         camera.Object().SetName("Character_VirtualCamera");
         SceneObject& character = spawners.at(i)->SpawnPlayer(isBot ? _setup.BotTemplate : _setup.PlayerTemplate);
-        players.push_back(
-            std::make_shared<PlayerProfile>(Identities[i].Name, Identities[i].Tint, character, camera, isBot));
+        players.push_back(std::make_shared<PlayerProfile>(PlayerIdentities[i].Name, PlayerIdentities[i].Tint, character,
+                                                          camera, isBot));
     }
     return players;
 }

@@ -4,6 +4,7 @@
 #include "contracts/messages.h"
 #include "engine/physics/collider_2d.h"
 #include "engine/tween/tween.h"
+#include "framework/effects/play_effect.h"
 #include "match/flow/match_control.h"
 
 namespace Halvik::Vexlings {
@@ -39,7 +40,7 @@ void SkillDrop::OnTriggerEnter(Collider2D& other) {
 
 void SkillDrop::PickUp(bool isBot) {
     _pickedUp = true;
-    _pickUpParticles.Instantiate({.Position = _model->Position()}).Object().DestroyAfter(ParticleLifetime);
+    PlayEffect(_pickUpParticles, _model->Position(), ParticleLifetime);
     Tweens::Scale(Object(), Vector3::Zero, ShrinkTime).OnComplete(*this, [this, isBot] {
         Object().SetLocalScale(Vector3::One);
         if (_returnToPool)

@@ -1,19 +1,11 @@
 #include "scenes/content/demo_map.h"
 
-#include "contracts/draw_order.h"
-#include "contracts/game.h"
-#include "contracts/layers.h"
 #include "engine/content/content_node.h"
-#include "engine/physics/rigidbody_2d.h"
-#include "engine/slicing/spline_shape.h"
-#include "terrain/sliceable/terrain_shape_handler.h"
 
 #include <algorithm>
 
 namespace Halvik::Vexlings {
 namespace {
-
-constexpr Color Ink = Color::FromRgb(0x2b1d3f);
 
 std::vector<Vector2> ReadPoints(const ContentNode& list, std::size_t atLeast) {
     std::vector<Vector2> points;
@@ -31,22 +23,6 @@ ColorPalette ReadPalette(const ContentNode& node) {
         .GroundColor = node["ground"].Tint(),
         .FogColor = node["fog"].Tint(),
     };
-}
-
-SplineShapeBaker& BuildIsland(SceneObject& island, SplineShape::Setup spline) {
-    SceneObject& ground = island.CreateChild("Ground");
-    ground.SetLayer(Layers::Terrain);
-    ground.SetTag(Game::TerrainTag);
-    ground.AddComponent<Rigidbody2D>(Rigidbody2D::Setup{.Type = BodyType::Kinematic});
-    auto& picture = ground.AddComponent<SpriteRenderer>(Sprite(), DrawOrder::Tiles);
-    auto& collider = ground.AddComponent<PolygonCollider2D>();
-    auto& slicer = ground.AddComponent<Sliceable>(Sliceable::Setup{.StartManually = true, .RimColor = Ink});
-    auto& converted = ground.AddComponent<ConvertedSprite>(picture, collider, slicer);
-
-    SceneObject& shape = island.CreateChild("Shape");
-    shape.AddComponent<PolygonCollider2D>();
-    shape.AddComponent<SplineShape>(std::move(spline));
-    return shape.AddComponent<SplineShapeBaker>(converted);
 }
 
 } // namespace
@@ -74,16 +50,6 @@ Rect DemoMap::Area() const {
             furthest = {std::max(furthest.x, point.x), std::max(furthest.y, point.y)};
     }
     return Rect::FromCorners({}, furthest);
-}
-
-TerrainShapeHandler& DemoMap::BuildGround(SceneObject& parent) const {
-    const SceneObject& root = SceneObject::Assemble("Islands", &parent, [this](SceneObject& islands) {
-        std::vector<Ref<SplineShapeBaker>> bakers;
-        for (const Polygon2D::Path& points : Islands)
-            bakers.emplace_back(BuildIsland(islands.CreateChild("Island"), {points, Fill, Edge, DrawOrder::Tiles}));
-        islands.AddComponent<TerrainShapeHandler>(std::move(bakers));
-    });
-    return *root.GetComponent<TerrainShapeHandler>();
 }
 
 } // namespace Halvik::Vexlings

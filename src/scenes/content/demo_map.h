@@ -2,12 +2,9 @@
 
 #include "engine/physics/polygon_2d.h"
 #include "engine/render/sprite.h"
-#include "engine/scene/scene_object.h"
 #include "match/data/color_palette.h"
 
 namespace Halvik::Vexlings {
-
-class TerrainShapeHandler;
 
 /// The layout of the demo level, whose ground is smooth and sliceable instead of tiled. All points are in the world.
 struct DemoMap {
@@ -18,8 +15,6 @@ struct DemoMap {
 
     /// From the origin to the furthest points of the islands.
     Rect Area() const;
-    /// Builds the islands, still to be baked, as one child of the parent, which must stand at the origin.
-    TerrainShapeHandler& BuildGround(SceneObject& parent) const;
 
     std::string Sky{};
     ColorPalette Palette{};

@@ -132,20 +132,12 @@ Effects Effects::Load() {
 }
 
 Template<ParticleSystem> Effects::Get(std::string_view name) const {
-    return {std::string(name), [setup = SetupOf(name)](SceneObject& object) -> ParticleSystem& {
-                return object.AddComponent<ParticleSystem>(setup);
-            }};
-}
-
-void Effects::AddTrail(SceneObject& projectile, std::string_view name) const {
-    projectile.CreateChild("Trail").AddComponent<ParticleSystem>(SetupOf(name));
-}
-
-const ParticleSystem::Setup& Effects::SetupOf(std::string_view name) const {
     const auto found = _setups.find(name);
     if (found == _setups.end())
         throw ContentError(File, "effects." + std::string(name), "is missing");
-    return found->second;
+    return {std::string(name), [setup = found->second](SceneObject& object) -> ParticleSystem& {
+                return object.AddComponent<ParticleSystem>(setup);
+            }};
 }
 
 } // namespace Halvik::Vexlings

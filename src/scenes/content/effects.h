@@ -16,12 +16,8 @@ public:
     bool Has(std::string_view name) const { return _setups.contains(name); }
     /// An object that plays the effect whenever it is activated. Throws a ContentError for an unknown name.
     Template<ParticleSystem> Get(std::string_view name) const;
-    /// Gives the projectile a child that plays the effect, afresh with every flight.
-    void AddTrail(SceneObject& projectile, std::string_view name) const;
 
 private:
-    const ParticleSystem::Setup& SetupOf(std::string_view name) const;
-
     std::map<std::string, ParticleSystem::Setup, std::less<>> _setups;
 };
 

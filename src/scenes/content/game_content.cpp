@@ -3,7 +3,6 @@
 #include "engine/content/content_node.h"
 #include "scenes/content/built_in_assets.h"
 #include "scenes/content/level_content.h"
-#include "scenes/overlay/run_screens.h"
 #include "scenes/templates/demo_level.h"
 
 namespace Halvik::Vexlings {

@@ -1,13 +1,12 @@
 #pragma once
 
-#include "match/data/ability_data.h"
 #include "match/data/world_data.h"
 #include "scenes/content/effects.h"
 #include "scenes/content/progression_content.h"
 #include "scenes/content/settings_content.h"
+#include "scenes/content/skies.h"
 #include "scenes/content/spell_content.h"
 #include "scenes/content/tile_set.h"
-#include "scenes/scenery/backdrop.h"
 #include "scenes/templates/character_templates.h"
 
 namespace Halvik::Vexlings {

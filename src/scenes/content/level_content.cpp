@@ -1,15 +1,9 @@
 #include "scenes/content/level_content.h"
 
-#include "combat/character/model_overlap_preventer.h"
-#include "contracts/layers.h"
+#include "contracts/players.h"
 #include "engine/content/content_node.h"
-#include "engine/paths/grid_graph.h"
-#include "match/flow/rigidbody_state_watcher.h"
 #include "match/levels/level_template.h"
-#include "match/levels/player_spawner.h"
-#include "match/levels/room_handler.h"
 #include "scenes/content/game_content.h"
-#include "scenes/gameplay_scene.h"
 #include "scenes/overlay/tutorial_overlay.h"
 
 #include <fmt/core.h>
@@ -17,61 +11,14 @@
 namespace Halvik::Vexlings {
 namespace {
 
-constexpr int TutorialPlayers = -2;
-constexpr int MostPlayers = 4;
-
-/// A computer character opens fire nine of these from its target. It also skips the first three of every path: were
-/// they as large as tiles it would miss the step right in front of it, and walk into that for the rest of its turn.
-constexpr float PathCellSize = 1;
-/// Paths may lead around the sides of a level and over its top.
-constexpr float PathMargin = 4;
-
 std::string FileOf(const std::string& mapName) {
     return "levels/" + mapName + ".tmj";
-}
-
-void AddPathGraph(SceneObject& root, Rect area) {
-    root.AddComponent<GridGraph>(GridGraph::Setup{
-        .Bounds = Rect::FromCorners(area.Min() - Vector2{PathMargin, 0}, area.Max() + Vector2::One * PathMargin),
-        .CellSize = PathCellSize,
-        .Obstacles = Layers::Ground,
-    });
-}
-
-void BuildLevel(SceneObject& root, const LevelPlan& plan) {
-    BuildBackdrop(root, plan.Sky, plan.Map.Area());
-    SceneObject& spawns = root.CreateChild("Spawns");
-    for (const Vector2 point : plan.Map.SpawnPoints)
-        spawns.CreateChild("Spawn", point).AddComponent<PlayerSpawner>();
-    SceneObject& objects = root.CreateChild("Objects");
-
-    ScreenMargins margins = OverlayMargins;
-    if (plan.Tutorial)
-        margins.Top = HintMargin;
-    root.GetScene().Services().Get<RoomHandler>()->GroupCamera()->SetMargins(GroupMargins(margins));
-
-    AddPathGraph(root, plan.Map.Area());
-    root.AddComponent<ModelOverlapPreventer>();
-    root.AddComponent<RigidbodyStateWatcher>();
-    root.AddComponent<LevelTemplate>(LevelTemplate::Setup{
-        .Objects = objects,
-        .Targets = root.CreateChild("Targets").AddComponent<TargetGroup>(),
-        .Tilemap = BuildTerrain(objects, plan.Map, *plan.Tiles, plan.Effects),
-        .PlayerTemplate = plan.Player,
-        .BotTemplate = plan.Bot,
-        .CharacterVirtualCam = CharacterCameraTemplate(margins),
-        .Tutorial = plan.Tutorial,
-        .CustomCharacterCount = plan.Tutorial,
-        .AmountOfPlayers = TutorialPlayers,
-    });
-    if (plan.Extras)
-        plan.Extras(objects);
 }
 
 LevelPlan ReadPlan(const ContentNode& mapName, const GameContent& content) {
     if (!ContentNode::Exists(FileOf(mapName.String())))
         mapName.Fail("names the map " + FileOf(mapName.String()) + ", which is missing");
-    return LevelPlan::Load(mapName.String(), content);
+    return LoadLevelPlan(mapName.String(), content);
 }
 
 LevelPlan ReadTutorialPlan(const ContentNode& level, const ContentNode& lessonsByMap, const GameContent& content) {
@@ -92,7 +39,7 @@ LevelPlan ReadTutorialPlan(const ContentNode& level, const ContentNode& lessonsB
 
 } // namespace
 
-LevelPlan LevelPlan::Load(const std::string& mapName, const GameContent& content) {
+LevelPlan LoadLevelPlan(const std::string& mapName, const GameContent& content) {
     LevelMap map = LevelMap::Load(mapName, *content.Tiles);
     const auto sky = content.Skies.find(map.Sky);
     if (sky == content.Skies.end())
@@ -109,13 +56,10 @@ LevelPlan LevelPlan::Load(const std::string& mapName, const GameContent& content
 
 LevelData MakeLevel(LevelPlan plan) {
     const std::size_t needed = LevelTemplate::CharacterCount(plan.Tutorial ? TutorialPlayers : MostPlayers);
-    const std::string name = plan.Map.Name;
     if (plan.Map.SpawnPoints.size() < needed)
-        throw ContentError(FileOf(name), "layers.spawns", fmt::format("needs at least {} spawn points", needed));
-    return {.LevelTemplate = {name, [plan = std::move(plan)](SceneObject& root) -> SceneObject& {
-                                  BuildLevel(root, plan);
-                                  return root;
-                              }}};
+        throw ContentError(FileOf(plan.Map.Name), "layers.spawns",
+                           fmt::format("needs at least {} spawn points", needed));
+    return {.LevelTemplate = LevelRootTemplate(std::move(plan))};
 }
 
 std::shared_ptr<const WorldData> LoadMultiplayerLevels(const GameContent& content) {

@@ -1,6 +1,7 @@
 #include "scenes/content/level_map.h"
 
 #include "contracts/game.h"
+#include "contracts/players.h"
 #include "engine/content/content_node.h"
 #include "terrain/tilemap/level_grid.h"
 #include "terrain/tilemap/tile_object.h"
@@ -17,7 +18,6 @@ namespace {
 using TilePhysics::NameOf;
 
 constexpr int LongestSide = 256;
-constexpr std::size_t FewestSpawnPoints = 2;
 
 // Tiled keeps a cell's flips in the top bits of its tile number.
 constexpr std::uint32_t FlipHorizontal = 1U << 31;
@@ -139,7 +139,7 @@ private:
     LevelMap::Cell At(Vector3Int position) const {
         if (position.x < 0 || position.x >= _size.x || position.y < 0 || position.y >= _size.y)
             return {};
-        return _cells[static_cast<std::size_t>(position.x + RowOf(position) * _size.x)];
+        return _cells.at(position.x + RowOf(position) * _size.x);
     }
 
     [[noreturn]] void Fail(Vector3Int position, std::string_view problem) const {
@@ -217,7 +217,7 @@ LevelMap LevelMap::Load(const std::string& name, const TileSet& tiles) {
     LevelMap level{.Name = name, .Size = painted.UsedSize()};
     level.Cells = painted.MainCells(tiles);
     painted.CheckSupport();
-    level.SpawnPoints = ReadStandingPoints(Named(layers, "spawns")["objects"].Items(FewestSpawnPoints), rows, painted);
+    level.SpawnPoints = ReadStandingPoints(Named(layers, "spawns")["objects"].Items(FewestPlayers), rows, painted);
     level.Zones = ReadZones(Named(layers, "zones")["objects"], rows, level.Area());
     if (const auto props = FindNamed(layers, "props"))
         level.Props = ReadStandingPoints((*props)["objects"].Items(), rows, painted);

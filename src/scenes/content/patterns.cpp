@@ -48,8 +48,8 @@ std::vector<Vector3Int> ReadCells(const ContentNode& rows) {
     return cells;
 }
 
-Template<ExplosionPattern> PatternTemplate(const std::string& name, std::vector<Vector3Int> cells,
-                                           Template<SceneObject> cellTemplate) {
+Template<ExplosionPattern> PatternTemplate(const std::string& name, const std::vector<Vector3Int>& cells,
+                                           const Template<SceneObject>& cellTemplate) {
     return {name, [=](SceneObject& object) -> ExplosionPattern& {
                 for (const Vector3Int cell : cells)
                     cellTemplate.Instantiate({.Parent = &object}).SetLocalPosition(LevelGrid.CenterOf(cell));

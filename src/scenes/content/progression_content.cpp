@@ -2,6 +2,7 @@
 
 #include "contracts/upgrade_id.h"
 #include "engine/content/content_node.h"
+#include "scenes/overlay/run_screens.h"
 
 #include <fmt/core.h>
 
@@ -70,6 +71,23 @@ std::vector<ShardReward> ReadChest(const ContentNode& list, const AllSpells& spe
     return rewards;
 }
 
+AbilityData ReadAbility(const ContentNode& entry, const StatDataBase& stats) {
+    const Stat* stat = stats.GetStat(entry["stat"].String());
+    if (!stat)
+        entry["stat"].Fail("is not a known stat");
+    const std::string description = entry["description"].String();
+    try {
+        static_cast<void>(fmt::format(fmt::runtime(description), 0));
+    } catch (const std::runtime_error&) {
+        entry["description"].Fail("may hold no other braces than {0}");
+    }
+    return {.AbilityName = entry["name"].String(),
+            .Description = description,
+            .Type = stat->AbilityType,
+            .AbilityID = stat->StatId,
+            .AbilityButton = AbilityButtonTemplate(Sprite::Read(entry["icon"]))};
+}
+
 } // namespace
 
 Characters LoadCharacters() {
@@ -90,6 +108,13 @@ std::shared_ptr<const StatDataBase> LoadStats() {
             list.Fail(fmt::format("lacks the stat {}", id));
     }
     return database;
+}
+
+std::shared_ptr<const AbilityUpgradeList> LoadAbilities(const StatDataBase& stats) {
+    auto list = std::make_shared<AbilityUpgradeList>();
+    for (const ContentNode& entry : ContentNode::Load("abilities.json")["abilities"].Items())
+        list->Abilities.push_back(std::make_shared<AbilityData>(ReadAbility(entry, stats)));
+    return list;
 }
 
 std::shared_ptr<const PermanentUpgradesData> LoadUpgrades() {

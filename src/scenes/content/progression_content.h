@@ -1,5 +1,6 @@
 #pragma once
 
+#include "match/data/ability_data.h"
 #include "match/data/all_spells.h"
 #include "match/data/character_data.h"
 #include "match/data/permanent_upgrades_data.h"
@@ -18,6 +19,8 @@ struct Characters {
 Characters LoadCharacters();
 /// Reads stats.json, which must define every UpgradeID once.
 std::shared_ptr<const StatDataBase> LoadStats();
+/// Reads abilities.json, whose stats must be in the database.
+std::shared_ptr<const AbilityUpgradeList> LoadAbilities(const StatDataBase& stats);
 /// Reads upgrades.json.
 std::shared_ptr<const PermanentUpgradesData> LoadUpgrades();
 /// Reads rewards.json, whose spells must be in the catalogue.

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/time/seconds.h"
-#include "scenes/scenery/backdrop.h"
+#include "scenes/content/skies.h"
 
 namespace Halvik::Vexlings {
 

@@ -21,7 +21,7 @@ constexpr Vector2 OpenChestPosition{0, -190};
 class CardLettering : public Component {
 public:
     CardLettering(Catalogue spells, Ref<Label> cost, Ref<Label> name = nullptr)
-        : _spells(std::move(spells)), _cost(cost), _name(name) {}
+        : _spells(std::move(spells)), _cost(std::move(cost)), _name(std::move(name)) {}
 
     void OnLateUpdate() override {
         const Sprite& shown = GetComponent<Image>()->GetSprite();
@@ -43,7 +43,8 @@ private:
 /// When the opened view is first seen, moves the chest out of the rewards' way and makes those as large as fits.
 class ChestOpening : public Component {
 public:
-    ChestOpening(Ref<RectTransform> chest, Ref<SceneObject> rewards) : _chest(chest), _rewards(rewards) {}
+    ChestOpening(Ref<RectTransform> chest, Ref<SceneObject> rewards)
+        : _chest(std::move(chest)), _rewards(std::move(rewards)) {}
 
     void OnFirstFrame() override {
         constexpr float LargestScale = 1.2f;

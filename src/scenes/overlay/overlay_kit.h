@@ -3,23 +3,11 @@
 #include "engine/ui/button.h"
 #include "engine/ui/image.h"
 #include "engine/ui/label.h"
+#include "scenes/palette.h"
 
 // The house style of everything drawn on a canvas. Sizes are in units of the 1080-high screen, and a bare position is
 // measured from the middle of the parent.
 namespace Halvik::Vexlings {
-
-namespace Palette {
-inline constexpr Color Ink = Color::FromRgb(0x2b1d3f);
-inline constexpr Color Plum = Color::FromRgb(0x54397f);
-inline constexpr Color Violet = Color::FromRgb(0x8463d6);
-inline constexpr Color Lilac = Color::FromRgb(0xd9c9ff);
-inline constexpr Color Rose = Color::FromRgb(0xe98aa8);
-inline constexpr Color Coral = Color::FromRgb(0xef5d60);
-inline constexpr Color Gold = Color::FromRgb(0xffc94a);
-inline constexpr Color Cream = Color::FromRgb(0xfff4dc);
-inline constexpr Color Mana = Color::FromRgb(0x56d6f2);
-inline constexpr Color Leaf = Color::FromRgb(0x6cc96a);
-} // namespace Palette
 
 /// Which screen canvas is in front of which; the higher, the nearer.
 namespace CanvasOrder {

@@ -1,13 +1,10 @@
 #include "scenes/overlay/run_screens.h"
 
-#include "engine/content/content_node.h"
 #include "engine/scene/scene.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 #include "scenes/overlay/flourishes.h"
 #include "scenes/overlay/overlay_kit.h"
-
-#include <fmt/core.h>
 
 namespace Halvik::Vexlings {
 namespace {
@@ -43,26 +40,6 @@ AbilityButton& BuildAbilityButton(SceneObject& card, const Sprite& icon) {
     Label& title = AddLabel(card, "Title", Centered({0, -52}, {330, 70}), Outlined("", 52, Palette::Gold));
     Label& description = AddLabel(card, "Description", Centered({0, -155}, {320, 130}), Plain("", 36));
     return card.AddComponent<AbilityButton>(card.AddComponent<Button>(), title, description);
-}
-
-AbilityData ReadAbility(const ContentNode& entry, const StatDataBase& stats) {
-    const Stat* stat = stats.GetStat(entry["stat"].String());
-    if (!stat)
-        entry["stat"].Fail("is not a known stat");
-    const std::string description = entry["description"].String();
-    try {
-        static_cast<void>(fmt::format(fmt::runtime(description), 0));
-    } catch (const std::runtime_error&) {
-        entry["description"].Fail("may hold no other braces than {0}");
-    }
-    const auto build = [icon = Sprite::Read(entry["icon"])](SceneObject & card) -> auto& {
-        return BuildAbilityButton(card, icon);
-    };
-    return {.AbilityName = entry["name"].String(),
-            .Description = description,
-            .Type = stat->AbilityType,
-            .AbilityID = stat->StatId,
-            .AbilityButton = {"Ability", build}};
 }
 
 ReviveScreen& BuildReviveScreen(SceneObject& root) {
@@ -145,11 +122,8 @@ AbilityUI& BuildAbilityOverlay(SceneObject& parent, std::shared_ptr<const Abilit
     });
 }
 
-std::shared_ptr<const AbilityUpgradeList> LoadAbilities(const StatDataBase& stats) {
-    auto list = std::make_shared<AbilityUpgradeList>();
-    for (const ContentNode& entry : ContentNode::Load("abilities.json")["abilities"].Items())
-        list->Abilities.push_back(std::make_shared<AbilityData>(ReadAbility(entry, stats)));
-    return list;
+Template<AbilityButton> AbilityButtonTemplate(const Sprite& icon) {
+    return {"Ability", [icon](SceneObject& card) -> AbilityButton& { return BuildAbilityButton(card, icon); }};
 }
 
 Template<ReviveScreen> ReviveScreenTemplate() {

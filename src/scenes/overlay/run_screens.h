@@ -16,8 +16,7 @@ CoinUI& BuildCoinCounter(Scene& scene);
 
 /// Starts hidden. The scene must have a `MatchControl` bound.
 AbilityUI& BuildAbilityOverlay(SceneObject& parent, std::shared_ptr<const AbilityUpgradeList> abilities);
-/// Reads abilities.json; throws a ContentError for a bad file.
-std::shared_ptr<const AbilityUpgradeList> LoadAbilities(const StatDataBase& stats);
+Template<AbilityButton> AbilityButtonTemplate(const Sprite& icon);
 
 Template<ReviveScreen> ReviveScreenTemplate();
 Template<RunFailedScreen> RunFailedScreenTemplate();

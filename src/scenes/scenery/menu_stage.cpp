@@ -1,10 +1,14 @@
 #include "scenes/scenery/menu_stage.h"
 
+#include "combat/character/player_color_changer.h"
 #include "contracts/draw_order.h"
+#include "contracts/players.h"
 #include "engine/render/camera.h"
 #include "engine/scene/scene.h"
 #include "engine/tween/tween.h"
+#include "framework/effects/play_effect.h"
 #include "scenes/templates/wizard_model.h"
+#include "terrain/tilemap/level_grid.h"
 
 #include <fmt/core.h>
 
@@ -21,7 +25,7 @@ constexpr float TowerSpread = 0.72f;
 /// Keeps them clear of the buttons on a narrow screen.
 constexpr float NearestTower = 10;
 constexpr float TowerTop = 13;
-constexpr float TileSide = 2;
+constexpr float TileSide = LevelGrid.CellSize;
 constexpr float WizardScale = 1.5f;
 
 /// From the top down, each with a gap for the colour of the stone.
@@ -86,7 +90,7 @@ private:
     void Hit() {
         const Spell& spell = CurrentSpell();
         spell.Projectile->SetActive(false);
-        spell.Burst.Instantiate({.Position = spell.Projectile->Position()}).Object().DestroyAfter(RestTime);
+        PlayEffect(spell.Burst, spell.Projectile->Position(), RestTime);
         Target().Animator->SetBool("impactRight", Caster().Root->Position().x > Target().Root->Position().x);
         Target().Animator->SetTrigger("explosion");
         ++_casts;
@@ -118,11 +122,7 @@ WizardModel BuildTower(SceneObject& stage, float x, std::string_view stone, Colo
     WizardModel wizard = BuildWizardModel(tower);
     wizard.Root->SetLocalPosition({facing * TileSide / 2, 0});
     wizard.Root->SetLocalScale(Vector3{facing, 1, 1} * WizardScale);
-    for (const auto& part : wizard.Renderers) {
-        if (part->MaterialName().find("Robe") != std::string::npos ||
-            part->MaterialName().find("Hair") != std::string::npos)
-            part->SetColor(robe);
-    }
+    tower.AddComponent<PlayerColorChanger>(wizard.Renderers, std::vector<Ref<Image>>{}).ChangeColor(robe);
     return wizard;
 }
 
@@ -130,7 +130,7 @@ ShowDuel::Spell BuildSpell(SceneObject& stage, const std::string& id, const Effe
     SceneObject& projectile = stage.CreateChild(id);
     projectile.SetActive(false);
     projectile.AddComponent<SpriteRenderer>(Sprite("projectiles/" + id), DrawOrder::Projectiles);
-    effects.AddTrail(projectile, "trail_" + id);
+    effects.Get("trail_" + id).Instantiate({.Parent = &projectile});
     return {projectile, effects.Get("burst_" + id)};
 }
 
@@ -143,7 +143,8 @@ void BuildMenuStage(Scene& scene, const Sky& sky, const Effects& effects) {
     BuildBackdrop(stage, sky, {});
 
     const float x = std::max(camera.View().width / 2 * TowerSpread, NearestTower);
-    std::array wizards{BuildTower(stage, -x, "Blue", {0.13f, 0.13f, 1}), BuildTower(stage, x, "Green", Color::Red)};
+    std::array wizards{BuildTower(stage, -x, "Blue", PlayerIdentities[0].Tint),
+                       BuildTower(stage, x, "Green", PlayerIdentities[1].Tint)};
     std::vector<ShowDuel::Spell> spells;
     for (const char* id : {"spark", "fireball", "gust"})
         spells.push_back(BuildSpell(stage, id, effects));

@@ -2,18 +2,16 @@
 
 #include "combat/character/player_color_changer.h"
 #include "contracts/game.h"
+#include "contracts/players.h"
 #include "engine/content/content_node.h"
 #include "match/levels/demo_level_template.h"
-#include "scenes/content/demo_map.h"
 #include "scenes/content/game_content.h"
+#include "scenes/scenery/backdrop.h"
+#include "scenes/templates/islands.h"
 #include "scenes/templates/terrain_builder.h"
-#include "terrain/sliceable/terrain_shape_handler.h"
 
 namespace Halvik::Vexlings {
 namespace {
-
-constexpr Color PlayerColor{0.13f, 0.13f, 1};
-constexpr Color EnemyColor = Color::Red;
 
 /// Deep enough below the clouds that a falling island is out of sight before it goes.
 constexpr Rect DeadZone{-200, -60, 500, 40};
@@ -45,13 +43,13 @@ LevelData LoadDemoLevel(const GameContent& content) {
         for (const Vector2 base : map.Kegs)
             BuildKeg(objects, base, kegBlast);
         auto& targets = root.CreateChild("Targets").AddComponent<TargetGroup>();
-        targets.AddTarget(Place(player, objects, map.Player, PlayerColor));
-        targets.AddTarget(Place(enemy, objects, map.Enemy, EnemyColor));
+        targets.AddTarget(Place(player, objects, map.Player, PlayerIdentities[0].Tint));
+        targets.AddTarget(Place(enemy, objects, map.Enemy, PlayerIdentities[1].Tint));
 
         root.AddComponent<DemoLevelTemplate>(DemoLevelTemplate::Setup{
             .Objects = objects,
             .Targets = targets,
-            .TerrainShapeHandler = map.BuildGround(root),
+            .TerrainShapeHandler = BuildIslands(root, map),
             .Colors = map.Palette,
             .OverrideCameraGroup = true,
         });

@@ -1,10 +1,10 @@
 #include "terrain/explosions/exploding_object.h"
 
-#include "combat/bullets/bullet.h"
 #include "contracts/game.h"
 #include "engine/physics/collision_2d.h"
 #include "engine/random/random.h"
 #include "engine/slicing/sliceable.h"
+#include "framework/effects/play_effect.h"
 #include "terrain/explosions/explosion.h"
 
 #include <utility>

@@ -9,7 +9,8 @@ namespace Halvik::Vexlings {
 class ConvertedSprite final : public Component {
 public:
     ConvertedSprite(Ref<SpriteRenderer> spriteRenderer, Ref<PolygonCollider2D> polygonCollider, Ref<Sliceable> slicer)
-        : _spriteRenderer(spriteRenderer), _polygonCollider(polygonCollider), _slicer(slicer) {}
+        : _spriteRenderer(std::move(spriteRenderer)), _polygonCollider(std::move(polygonCollider)),
+          _slicer(std::move(slicer)) {}
 
     /// The slicer starts a little later, which leaves time to place the object and set its collider.
     void SetSprite(Sprite newSprite);

@@ -15,7 +15,8 @@ public:
     /// The picture is taken at `scaledPixelsPerUnit` and shown at `pixelsPerUnit`.
     explicit SplineShapeBaker(Ref<ConvertedSprite> convertedSprite, float pixelsPerUnit = DefaultPixelsPerUnit,
                               float scaledPixelsPerUnit = DefaultPixelsPerUnit)
-        : _convertedSprite(convertedSprite), _pixelsPerUnit(pixelsPerUnit), _scaledPixelsPerUnit(scaledPixelsPerUnit) {}
+        : _convertedSprite(std::move(convertedSprite)), _pixelsPerUnit(pixelsPerUnit),
+          _scaledPixelsPerUnit(scaledPixelsPerUnit) {}
 
     /// Never raised; the end of a bake is told through the callback.
     Subject<> OnComplete;

@@ -13,7 +13,7 @@ public:
     explicit TerrainShapeHandler(std::vector<Ref<SplineShapeBaker>> shapeConverters)
         : _shapeConverters(std::move(shapeConverters)) {}
 
-    void SetCamera(Ref<Camera> renderCamera) { _renderCamera = renderCamera; }
+    void SetCamera(Ref<Camera> renderCamera) { _renderCamera = std::move(renderCamera); }
     /// Bakes them all, switches the camera off and calls back.
     void ConvertTerrains(Callback callback);
     /// Bakes the next one.

@@ -5,6 +5,7 @@
 #include "engine/log/log.h"
 #include "engine/physics/physics_2d.h"
 #include "engine/tilemap/tilemap.h"
+#include "framework/effects/play_effect.h"
 #include "terrain/explosions/explosion_pattern.h"
 #include "terrain/tilemap/level_tiles_data.h"
 

@@ -13,7 +13,7 @@ public:
     using ChoiceCallback = std::function<void(const std::string& id, bool autoPick)>;
 
     AbilityButton(Ref<Button> button, Ref<Label> title, Ref<Label> description)
-        : _button(button), _title(title), _description(description) {}
+        : _button(std::move(button)), _title(std::move(title)), _description(std::move(description)) {}
 
     const std::string& ID() const { return _id; }
 

@@ -15,7 +15,7 @@ class BattleDeckMenu : public Component {
 public:
     BattleDeckMenu(Template<ShardProgressPanel> panelTemplate, Ref<SceneObject> container,
                    std::vector<std::shared_ptr<const WeaponData>> initialSpells)
-        : _shardProgressPanelTemplate(std::move(panelTemplate)), _container(container),
+        : _shardProgressPanelTemplate(std::move(panelTemplate)), _container(std::move(container)),
           _initialSpells(std::move(initialSpells)) {}
 
     void AddRewards(const std::vector<ShardReward>& rewards);

@@ -13,7 +13,7 @@ public:
     static constexpr float ShownX = 0;
     static constexpr float HiddenX = 525;
 
-    CoinUI(Ref<RectTransform> container, Ref<Label> text) : _container(container), _text(text) {}
+    CoinUI(Ref<RectTransform> container, Ref<Label> text) : _container(std::move(container)), _text(std::move(text)) {}
 
     /// Takes the new balance, not the difference.
     void AddCoins(float value);

@@ -9,7 +9,7 @@ namespace Halvik::Vexlings {
 class WorldCompleteScreen : public Component {
 public:
     WorldCompleteScreen(Ref<Button> worldCompleteButton, Ref<Label> levelReward)
-        : _worldCompleteButton(worldCompleteButton), _levelReward(levelReward) {}
+        : _worldCompleteButton(std::move(worldCompleteButton)), _levelReward(std::move(levelReward)) {}
 
     Button& WorldCompleteButton() const { return *_worldCompleteButton; }
     Label& LevelReward() const { return *_levelReward; }

@@ -69,6 +69,7 @@ Shape::~Shape() {
 }
 
 const Shape::Piece& Shape::PieceOf(b2Fixture& fixture) {
+    // NOLINTNEXTLINE(performance-no-int-to-ptr): the solver keeps user data as a number.
     return *reinterpret_cast<const Piece*>(fixture.GetUserData().pointer);
 }
 
