@@ -103,6 +103,20 @@ void AddRewardSlots(SceneObject& row, const Catalogue& spells, RewardClaimScreen
     }
 }
 
+/// A deck too large for two rows gets more rows and columns, and is drawn smaller.
+SceneObject& AddDeckGrid(SceneObject& panel, int spells) {
+    constexpr int FullSizeColumns = 7;
+    constexpr int FullSizeRows = 2;
+    int columns = FullSizeColumns;
+    while (columns * (columns * FullSizeRows / FullSizeColumns) < spells)
+        ++columns;
+    SceneObject& grid = CreateElement<GridLayout>(panel, "Spells", Centered({0, 35}, {1280, 620}),
+                                                  {.CellSize = DeckCellSize, .Spacing = {16, 24}, .Columns = columns})
+                            .Object();
+    grid.SetLocalScale(Vector3::One * FullSizeColumns / static_cast<float>(columns));
+    return grid;
+}
+
 } // namespace
 
 BattleDeckMenu& BuildBattleDeck(SceneObject& canvas, const GameContent& content) {
@@ -110,8 +124,7 @@ BattleDeckMenu& BuildBattleDeck(SceneObject& canvas, const GameContent& content)
     AddBanner(page, "Battle deck", {0, 430});
     SceneObject& panel = AddPanel(page, "Panel", Centered({0, -85}, {1430, 810}), PanelStyle::Night).Object();
     panel.AddComponent<PopIn>();
-    auto& grid = CreateElement<GridLayout>(panel, "Spells", Centered({0, 35}, {1280, 620}),
-                                           {.CellSize = DeckCellSize, .Spacing = {16, 24}, .Columns = 7});
+    SceneObject& grid = AddDeckGrid(panel, static_cast<int>(content.Book.Deck.size()));
     AddLabel(panel, "Hint", Centered({0, -320}, {1240, 100}),
              Plain("Battles earn chests, and chests hold spell shards.\nFill a spell's bar and it joins the cards you "
                    "are dealt.",
@@ -121,7 +134,7 @@ BattleDeckMenu& BuildBattleDeck(SceneObject& canvas, const GameContent& content)
         "SpellPanel", [spells = content.Spells](SceneObject & object) -> auto& {
             return BuildDeckPanel(object, spells);
         });
-    return page.AddComponent<BattleDeckMenu>(panelTemplate, grid.Object(), content.Book.Initial);
+    return page.AddComponent<BattleDeckMenu>(panelTemplate, grid, content.Book.Initial);
 }
 
 RewardClaimScreen& BuildChestScreen(SceneObject& canvas, const GameContent& content) {
