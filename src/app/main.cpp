@@ -107,6 +107,7 @@ int Run(int argc, char** argv) {
 } // namespace
 } // namespace Halvik::Vexlings
 
+// NOLINTNEXTLINE(bugprone-exception-escape): only setting up the parser and printing a failure can throw past Run.
 int main(int argc, char** argv) {
     return Halvik::Vexlings::Run(argc, argv);
 }

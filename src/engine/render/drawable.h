@@ -20,7 +20,6 @@ class Drawable : public Component {
 public:
     DrawSpace Space() const { return _space; }
     int Order() const { return _order; }
-    void SetOrder(int order) { _order = order; }
 
     /// The painter's transform starts as the identity.
     virtual void Draw(Painter& painter) const = 0;
