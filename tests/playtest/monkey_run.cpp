@@ -18,7 +18,7 @@ namespace {
 
 constexpr std::array WindowSizes{Vector2Int{320, 180}, Vector2Int{390, 180}, Vector2Int{320, 180}, Vector2Int{240, 180},
                                  Vector2Int{288, 180}};
-constexpr Seconds DrawingInterval = 20s;
+constexpr Seconds DrawingInterval = 45s;
 constexpr Seconds LongestLaunch = 1800s;
 
 /// In real time. Several turns long, and ample for finding the one button that leads on.
