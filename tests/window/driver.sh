@@ -9,13 +9,13 @@ game_pid=
 # Generous, because only a failure waits this long.
 patience_seconds=120
 
-end_session() {
+clean_up() {
     [[ -z $game_pid ]] || kill -KILL "$game_pid" 2>/dev/null || true
     [[ -z $display_pid ]] || kill "$display_pid" 2>/dev/null || true
     wait
     rm -rf "$scratch"
 }
-trap end_session EXIT
+trap clean_up EXIT
 
 fail() {
     echo "FAILED: $*" >&2
