@@ -6,6 +6,7 @@
 #include <cmath>
 #include <functional>
 #include <iterator>
+#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -43,6 +44,29 @@ class Shuffled {
 public:
     using Element = ElementOf<Sequence>;
 
+    /// Owns the order it walks, so that walks of the same sequence under way at once each keep theirs.
+    class Iterator {
+    public:
+        using value_type = Element;
+        using difference_type = std::ptrdiff_t;
+
+        Iterator() = default;
+        explicit Iterator(std::vector<Element> order)
+            : _order(std::make_shared<std::vector<Element>>(std::move(order))) {}
+
+        Element& operator*() const { return (*_order)[_next]; }
+        Iterator& operator++() {
+            ++_next;
+            return *this;
+        }
+        void operator++(int) { ++_next; }
+        bool operator==(std::default_sentinel_t) const { return _next == _order->size(); }
+
+    private:
+        std::shared_ptr<std::vector<Element>> _order;
+        std::size_t _next = 0;
+    };
+
     explicit Shuffled(Sequence&& source) : _source(std::forward<Sequence>(source)) {}
 
     /// One order, to keep.
@@ -59,16 +83,12 @@ public:
         return order;
     }
 
-    auto begin() {
-        _order = ToList();
-        return std::counted_iterator(_order.begin(), std::ssize(_order));
-    }
+    Iterator begin() { return Iterator(ToList()); }
     std::default_sentinel_t end() const { return {}; }
 
 private:
     /// A reference, unless the source was a temporary.
     Sequence _source;
-    std::vector<Element> _order;
 };
 
 template <class Sequence>

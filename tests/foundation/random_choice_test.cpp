@@ -1,5 +1,6 @@
 #include "foundation/linq_extensions.h"
 #include "foundation/random_utils.h"
+#include "foundation/sequences/cast_extensions.h"
 #include "support/engine_test.h"
 
 #include <map>
@@ -47,6 +48,15 @@ TEST_F(RandomChoiceTest, ARandomOrderIsShuffledAnewOnEveryPass) {
     EXPECT_THAT(passes[0], testing::SizeIs(20));
     EXPECT_THAT(passes[0], testing::UnorderedElementsAreArray(passes[1]));
     EXPECT_NE(passes[0], passes[1]);
+
+    // A walk begun inside another keeps to its own order, and leaves the outer one its own.
+    auto names = IEnumerableExtensions::RandomOrder(std::vector<std::string>{"a", "b", "c", "d", "e"});
+    std::vector<std::string> outer;
+    for (const std::string& name : names) {
+        outer.push_back(name);
+        EXPECT_THAT(CastExtensions::ToIEnumerable(names), testing::UnorderedElementsAre("a", "b", "c", "d", "e"));
+    }
+    EXPECT_THAT(outer, testing::UnorderedElementsAre("a", "b", "c", "d", "e"));
 }
 
 TEST_F(RandomChoiceTest, TheLaterOfEqualKeysWinsAndNaNIsTheSmallest) {

@@ -91,6 +91,13 @@ TEST_F(SequencesTest, DestroyedObjectsAreNotSelected) {
     objects.front()->Destroy();
     Step();
     EXPECT_THAT(CastExtensions::ToIEnumerable(live), ElementsAre(objects.back()));
+
+    // Only what can be empty is dropped.
+    const std::optional<int> unset;
+    EXPECT_EQ(ToJoinedString(SelectNotNull(Ints{0, 1}, [](int value) { return value; })), "0, 1");
+    EXPECT_EQ(ToJoinedString(SelectNotNull(Ints{0, 1}, [](int value) { return value == 1; })), "false, true");
+    EXPECT_EQ(ToJoinedString(SelectNotNull(Ints{0, 1}, [&](int value) { return value ? std::optional(0) : unset; })),
+              "0");
 }
 
 TEST_F(SequencesTest, SearchesFindTheirElementOrSayWhyNot) {
@@ -147,6 +154,8 @@ TEST_F(SequencesTest, BoxedValuesUnboxOnlyAsWhatTheyHold) {
     EXPECT_TRUE(!TryCastToString(1, text) && text == "");
     EXPECT_TRUE(TryCastToString("x", text) && text == "x");
     EXPECT_TRUE(TryCastToString({}, text) && !text);
+    text = "x";
+    EXPECT_TRUE(TryCastToString(static_cast<const char*>(nullptr), text) && !text);
 
     EXPECT_EQ(ToJoinedString(std::vector<std::any>{1, {}, "x"}), "1, null, x");
     EXPECT_THAT(ToStringDictionary(std::map<int, std::optional<int>>{{9, 1}, {10, {}}}),

@@ -45,7 +45,8 @@ bool TryUnboxToBoolean(const std::any& value, bool& booleanValue) {
 }
 
 bool TryCastToString(const std::any& value, std::optional<std::string>& stringValue) {
-    if (!value.has_value()) {
+    const auto* pointer = std::any_cast<const char*>(&value);
+    if (!value.has_value() || (pointer && !*pointer)) {
         stringValue.reset();
         return true;
     }

@@ -17,7 +17,8 @@ bool TryUnboxToInt(const std::any& value, int& intValue);
 /// A double is narrowed. Anything that is not a floating-point number gives -1 and false.
 bool TryUnboxToFloat(const std::any& value, float& floatValue);
 bool TryUnboxToBoolean(const std::any& value, bool& booleanValue);
-/// An empty value counts as a missing text and succeeds. Anything else that is not a text gives "" and false.
+/// An empty value, like a null text, counts as a missing text and succeeds. Anything else that is not a text gives ""
+/// and false.
 bool TryCastToString(const std::any& value, std::optional<std::string>& stringValue);
 
 constexpr int ToInt(bool b) {

@@ -60,13 +60,22 @@ Enumerable<T> Repeat(Range&& source, int times) {
     });
 }
 
-/// The selector's results (pointers, optionals, handles) that are not empty.
+/// Whether a selector's result is an empty pointer, optional or handle. A plain value, 0 and false included, never is.
+template <class U>
+bool IsNone(const U& value) {
+    if constexpr (requires { *value, static_cast<bool>(value); })
+        return !value;
+    else
+        return false;
+}
+
+/// The selector's results that are not none.
 template <std::ranges::viewable_range Range, class Selector>
 auto SelectNotNull(Range&& source, Selector selector) {
     using U = std::remove_cvref_t<std::invoke_result_t<Selector&, const ValueOf<Range>&>>;
     return Enumerable<U>([elements = AsEnumerable(std::forward<Range>(source)), selector]() mutable -> Coroutine<U> {
         for (const auto& element : elements) {
-            if (U selected = std::invoke(selector, element))
+            if (U selected = std::invoke(selector, element); !IsNone(selected))
                 co_yield std::move(selected);
         }
     });
