@@ -36,6 +36,10 @@ TEST_F(HudTest, TheHealthPlateRoundsItsNumberAndTrailsItsFill) {
     EXPECT_EQ(number->Text(), "13");
     plate.HpChanged(0.5f, 0.5f);
     EXPECT_EQ(number->Text(), "0.5");
+    plate.HpChanged(0.5f, 0.25f);
+    EXPECT_EQ(number->Text(), "0.3");
+    plate.HpChanged(0.5f, 0.96f);
+    EXPECT_EQ(number->Text(), "1.0");
     plate.HpChanged(0.25f, -3);
     EXPECT_FALSE(number->IsRunning());
 

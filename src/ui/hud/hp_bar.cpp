@@ -4,6 +4,8 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
+
 namespace Halvik::Vexlings {
 namespace {
 
@@ -24,7 +26,8 @@ void HPBar::HpChanged(float percent, float currentHP) {
     if (currentHP >= 1)
         _hpText->SetText(std::to_string(std::lround(currentHP)));
     else if (currentHP > 0)
-        _hpText->SetText(fmt::format("{:.1f}", currentHP));
+        // Halves round away from zero here as well, where the formatter would round them to even.
+        _hpText->SetText(fmt::format("{:.1f}", std::round(currentHP * 10) / 10));
 
     Tweens::Fill(*_greenFill, percent, GreenFillTime).SetEase(Ease::OutExpo).OnComplete(*this, [this, percent] {
         Tweens::Fill(*_redFill, percent, RedFillTime).SetEase(Ease::OutQuad);
