@@ -108,9 +108,12 @@ void AutoCharacter::SkipTurn() {
 void AutoCharacter::ChangeState(std::shared_ptr<AiState> newState) {
     if (_defeated)
         return;
-    if (_setup.Debug && _currentState)
-        Log::Info("Leaving {}", _currentState->DebugName());
-    ClearState();
+    // The copy keeps the state being left alive while its Exit runs, and it is still the current one there.
+    if (const auto leaving = _currentState) {
+        if (_setup.Debug)
+            Log::Info("Leaving {}", leaving->DebugName());
+        leaving->Exit();
+    }
 
     _currentState = newState;
     if (_setup.Debug) {
@@ -121,8 +124,10 @@ void AutoCharacter::ChangeState(std::shared_ptr<AiState> newState) {
 }
 
 void AutoCharacter::ClearState() {
-    if (const auto state = std::exchange(_currentState, nullptr))
+    if (const auto state = _currentState) {
         state->Exit();
+        _currentState = nullptr;
+    }
 }
 
 void AutoCharacter::GetNewTarget() {

@@ -137,6 +137,33 @@ TEST_F(ComputerTurnTest, OnlyTheFirstChangeOfAFrameCountsAndItIsDefeatedOnceBelo
     EXPECT_EQ(Bot().CurrentState(), nullptr);
 }
 
+/// Notes which state its character is in while it is left.
+class WatchedState : public TemplateState {
+public:
+    WatchedState(AutoCharacter& character, const AiState*& currentAtExit)
+        : TemplateState(character), _currentAtExit(currentAtExit) {}
+
+    void Exit() override { _currentAtExit = Character().CurrentState(); }
+
+private:
+    const AiState*& _currentAtExit;
+};
+
+TEST_F(ComputerTurnTest, AStateIsStillCurrentWhileItIsLeft) {
+    StartArena(Close, {.bots = 1});
+    const AiState* currentAtExit = nullptr;
+    Bot().EnterState<WatchedState>(currentAtExit);
+    const AiState* watched = Bot().CurrentState();
+    Bot().EnterState<TemplateState>();
+    EXPECT_EQ(currentAtExit, watched);
+
+    Bot().EnterState<WatchedState>(currentAtExit);
+    watched = Bot().CurrentState();
+    Defeat(Wizard(1));
+    EXPECT_EQ(currentAtExit, watched);
+    EXPECT_EQ(Bot().CurrentState(), nullptr);
+}
+
 TEST_F(ComputerTurnTest, ItTargetsOnlyTheLivingAndKeepsItsTargetWhenThereAreNone) {
     StartItsTurn(Close, 0, 2);
     Defeat(Wizard(2));
