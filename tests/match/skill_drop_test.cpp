@@ -34,8 +34,11 @@ TEST_F(SkillDropTest, OnlyTheCurrentCharacterPicksItUp) {
     SkillDrop& drop = Spawner().CreateDrop();
     const auto camera = FindObject("DropCamera")->GetComponent<VirtualCamera>();
     EXPECT_EQ(camera->Priority(), CameraPriority::SkillDrop);
-    RunFor(3.1s);
-    EXPECT_EQ(camera->Priority(), CameraPriority::Idle);
+    RunFor(2s);
+    SkillDrop& second = Spawner().CreateDrop();
+    RunFor(1.1s);
+    EXPECT_EQ(camera->Priority(), CameraPriority::Idle) << "the first drop's time is up";
+    Spawner().ReturnToPool(second);
 
     auto& body = *drop.GetComponent<Rigidbody2D>();
     body.SetVelocity({});

@@ -34,7 +34,8 @@ SkillDrop& DropSpawner::CreateDrop() {
 
     _setup.DropCamera->SetFollow(drop.Object());
     _setup.DropCamera->SetPriority(CameraPriority::SkillDrop);
-    _cameraTime = After(CameraTime, [this] { _setup.DropCamera->SetPriority(CameraPriority::Idle); });
+    // Each drop's own moment, which a later drop does not prolong.
+    After(CameraTime, [this] { _setup.DropCamera->SetPriority(CameraPriority::Idle); });
     return drop;
 }
 

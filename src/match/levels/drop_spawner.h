@@ -41,7 +41,6 @@ private:
     std::optional<Utils::Pool> _dropPool;
     float _curDropChance = 0;
     bool _spawned = false;
-    ScopedSubscription _cameraTime;
 };
 
 } // namespace Halvik::Vexlings
