@@ -18,12 +18,15 @@ using Kind = LessonStep::Kind;
 class TutorialTest : public MatchTest {
 protected:
     /// Runs a tutorial on the flat level until its first step has started.
-    void StartWith(const std::function<void(SceneObject&)>& extras) {
-        LaunchPastSplash([extras](GameContent& content) {
+    void StartWith(const std::function<void(SceneObject&)>& extras,
+                   const std::vector<std::string>& hand = {"spark", "gust"}) {
+        LaunchPastSplash([extras, hand](GameContent& content) {
             LevelPlan plan = LoadLevelPlan("flat", content);
             plan.Tutorial = true;
-            plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard,
-                                         {content.Book.Find("spark"), content.Book.Find("gust")});
+            SpellBook::Spells cards;
+            for (const std::string& id : hand)
+                cards.push_back(content.Book.Find(id));
+            plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard, cards);
             plan.Extras = extras;
             content.TutorialLevels = std::make_shared<WorldData>(WorldData{.LevelsInWorld = {MakeLevel(plan)}});
         });
@@ -174,6 +177,31 @@ TEST_F(TutorialTest, LessonGoesWithItsTurn) {
     ExpectHintAfter(0.25s, "theirs");
     EndTurn();
     EXPECT_FALSE(RunUntilNextTurn(10s)) << "the step meant for the opponent ended the player's turn";
+}
+
+TEST_F(TutorialTest, LessonStaysWhileItsLastCardIsReplacedAndGoesWhenTheTurnEnds) {
+    StartWith(
+        [](SceneObject& objects) {
+            BuildLessons(
+                objects,
+                {{.Turn = 1,
+                  .Steps = {{.Does = Kind::ActivateAbility, .Text = "tap", .Spell = Content().Book.Find("spark")},
+                            {.Does = Kind::MoveJoystick, .Text = "aim"},
+                            {.Text = "cast", .ShowFor = 30s, .ClickToContinue = false}}}});
+        },
+        {"spark"});
+    RunFor(1s);
+    TapCard("spark");
+    ExpectHintAfter(0.35s, "aim");
+    DragStickAndRelease({0.7f, 0.35f});
+    RunFrames(3);
+    EXPECT_THAT(Cards(), testing::IsEmpty()) << "until its replacement comes";
+    ExpectHintAfter(2.25s, "cast");
+
+    MessageBroker::Default().Publish(TurnSkip{});
+    RunFrames(2);
+    EXPECT_EQ(Pupil::Hint(), "");
+    EXPECT_TRUE(Match().IsSettling());
 }
 
 } // namespace

@@ -71,6 +71,7 @@ void MatchControl::SetTutorialMode(bool isTutorial) {
 }
 
 void MatchControl::ChangePlayer(bool firstTurn) {
+    _settling = false;
     if (++_tutorialRoundN > TutorialTurns)
         SetTutorialMode(false);
     if (_matchOver)
@@ -150,6 +151,7 @@ void MatchControl::ActionsUsed() {
     _ui->ShowSkip(false);
     for (const auto& player : _playerProfiles)
         player->Controls()->LoseControl();
+    _settling = true;
     _rbWatcher->CheckForAwakeRigidBodies(WhileAlive([this] { ChangePlayer(false); }));
 }
 

@@ -36,6 +36,8 @@ public:
     int GetCurrentPlayerMana() const;
     Ref<StatManager> CurrentPlayerStats() const { return CurrentPlayer()->Stats(); }
     const PlayerProfiles& GetAllPlayers() const { return _playerProfiles; }
+    /// From the end of a turn until the next change of player, while the world comes to rest.
+    bool IsSettling() const { return _settling; }
 
 private:
     void ChangePlayer(bool firstTurn);
@@ -68,6 +70,7 @@ private:
     /// The changes of player so far.
     int _tutorialRoundN = 0;
     bool _betweenTurns = false;
+    bool _settling = false;
     bool _matchOver = false;
     bool _isTutorial = false;
     bool _hasBots = false;

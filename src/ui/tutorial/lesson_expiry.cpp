@@ -2,7 +2,6 @@
 
 #include "contracts/messages.h"
 #include "match/flow/match_control.h"
-#include "ui/hud/skill_button_bar.h"
 
 #include <algorithm>
 
@@ -11,7 +10,6 @@ namespace Halvik::Vexlings {
 void LessonExpiry::Inject(Container& services) {
     _messageBroker = services.Get<MessageBroker>();
     _match = services.Get<MatchControl>();
-    _cards = services.Get<SkillButtonBar>();
 }
 
 void LessonExpiry::OnCreate() {
@@ -24,10 +22,8 @@ void LessonExpiry::OnUpdate() {
 }
 
 bool LessonExpiry::IsOver() const {
-    if (_turn > _lastTurn || std::ranges::any_of(_match->GetAllPlayers(), &PlayerProfile::Defeated))
-        return true;
-    // No message tells of the end of a turn, but a human's cards leave the bar then.
-    return _turn == _lastTurn && !_match->CurrentPlayer()->IsBot() && _cards->CurrentButtons().empty();
+    return _turn > _lastTurn || (_turn == _lastTurn && _match->IsSettling()) ||
+           std::ranges::any_of(_match->GetAllPlayers(), &PlayerProfile::Defeated);
 }
 
 } // namespace Halvik::Vexlings

@@ -6,7 +6,6 @@
 namespace Halvik::Vexlings {
 
 class MatchControl;
-class SkillButtonBar;
 
 /// Destroys its object, a chain of tutorial steps, once the turn they are about is over or a character is defeated. A
 /// player who goes their own way is then never told to do what can no longer be done, and no step ends a later turn.
@@ -26,7 +25,6 @@ private:
     int _turn = 0;
     Ref<MessageBroker> _messageBroker;
     Ref<MatchControl> _match;
-    Ref<SkillButtonBar> _cards;
 };
 
 } // namespace Halvik::Vexlings
