@@ -46,7 +46,7 @@ void BuildGameplayScene(Scene& scene, const GameContent& content) {
     auto& transitionCamera = AddVirtualCamera(scene, "TransitionCamera", {.MinHalfHeight = 24});
     transitionCamera.Object().SetPosition(OpeningView);
 
-    BuildDropSpawner(scene, content.Effects);
+    BuildDropSpawner(scene, content.Effects, content.SkillDropArea);
     const MatchOverlay overlay = BuildMatchOverlay(scene);
     auto& room = scene.CreateObject("Room").AddComponent<RoomHandler>(RoomHandler::Setup{
         .GameplayUI = overlay.Controller,

@@ -8,6 +8,7 @@
 #include "engine/tilemap/tilemap.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/touch_joystick.h"
+#include "scenes/content/level_content.h"
 #include "scenes/content/patterns.h"
 #include "scenes/templates/terrain_builder.h"
 #include "support/drawn_level.h"
@@ -60,7 +61,7 @@ protected:
         Step();
         _level = SceneObject::Create("Level");
         _level->SetActive(false);
-        Terrain = BuildTerrain(*_level, level, Tiles, effects);
+        Terrain = BuildTerrain(*_level, level, Tiles, Kegs, effects);
         _level->SetActive(true);
         RunFrames(2);
     }
@@ -94,6 +95,7 @@ protected:
     Tilemap& Map() const { return *Terrain->CurTileMap(); }
 
     const TileSet Tiles = TileSet::Load();
+    const Keg Kegs = LoadKeg();
     const Patterns Blasts = Patterns::Load();
     Ref<TouchJoystick> Joystick;
     Ref<TilemapControl> Terrain;

@@ -29,6 +29,8 @@ GameContent GameContent::Load() {
 
     content.Wizards = WizardKit::From(patterns, content.Effects);
     content.Tiles = std::make_shared<TileSet>(TileSet::Load());
+    content.Keg = LoadKeg();
+    content.SkillDropArea = LoadSkillDropArea();
     content.TutorialLevels = LoadTutorialLevels(content);
     content.MultiplayerLevels = LoadMultiplayerLevels(content);
     content.DemoLevel = LoadDemoLevel(content);

@@ -8,6 +8,7 @@
 #include "scenes/content/spell_content.h"
 #include "scenes/content/tile_set.h"
 #include "scenes/templates/character_templates.h"
+#include "scenes/templates/terrain_builder.h"
 
 namespace Halvik::Vexlings {
 
@@ -34,6 +35,10 @@ struct GameContent {
     std::shared_ptr<const WorldData> MultiplayerLevels{};
     /// In neither list.
     LevelData DemoLevel{};
+    /// On every point of a level's props.
+    Vexlings::Keg Keg{};
+    /// Over every level, where skill drops start to fall.
+    Rect SkillDropArea{};
 
     /// Throws a ContentError for the first thing that is wrong.
     static GameContent Load();

@@ -11,6 +11,9 @@
 namespace Halvik::Vexlings {
 namespace {
 
+/// The physics takes neither a box nor a mass of 0.
+constexpr float SmallestBody = 0.01f;
+
 std::string FileOf(const std::string& mapName) {
     return "levels/" + mapName + ".tmj";
 }
@@ -29,7 +32,8 @@ LevelPlan ReadTutorialPlan(const ContentNode& level, const ContentNode& lessonsB
     plan.Player = PlayerTemplate(content.Wizards, content.Characters.Wizard, hand);
     auto opponent = std::make_shared<CharacterData>(*content.Characters.Computer);
     opponent->Hp = level["opponent"]["hp"].Float(1);
-    plan.Bot = BotTemplate(content.Wizards, std::move(opponent), content.Book.ReadComputerHand(level["opponent"]));
+    plan.Bot = BotTemplate(content.Wizards, std::move(opponent), content.Characters.WaypointReach,
+                           content.Book.ReadComputerHand(level["opponent"]));
 
     plan.Extras = [lessons = ReadLessons(lessonsByMap[plan.Map.Name], hand)](SceneObject& objects) {
         BuildLessons(objects, lessons);
@@ -48,9 +52,11 @@ LevelPlan LoadLevelPlan(const std::string& mapName, const GameContent& content) 
         .Map = std::move(map),
         .Tiles = content.Tiles,
         .Sky = sky->second,
+        .Keg = content.Keg,
         .Effects = {.Rubble = content.Effects.Get("rubble"), .KegBlast = content.Effects.Get("barrel_blast")},
         .Player = PlayerTemplate(content.Wizards, content.Characters.Wizard),
-        .Bot = BotTemplate(content.Wizards, content.Characters.Computer, content.ComputerHand),
+        .Bot = BotTemplate(content.Wizards, content.Characters.Computer, content.Characters.WaypointReach,
+                           content.ComputerHand),
     };
 }
 
@@ -60,6 +66,21 @@ LevelData MakeLevel(LevelPlan plan) {
         throw ContentError(FileOf(plan.Map.Name), "layers.spawns",
                            fmt::format("needs at least {} spawn points", needed));
     return {.LevelTemplate = LevelRootTemplate(std::move(plan))};
+}
+
+Keg LoadKeg() {
+    const ContentNode keg = ContentNode::Load("levels.json")["keg"];
+    return {
+        .Size = {keg["width"].Float(SmallestBody), keg["height"].Float(SmallestBody)},
+        .Mass = keg["mass"].Float(SmallestBody),
+        .BlastRange = keg["blastRange"].Float(0),
+        .BlastDamage = keg["blastDamage"].Float(0),
+    };
+}
+
+Rect LoadSkillDropArea() {
+    const ContentNode area = ContentNode::Load("levels.json")["skillDrops"];
+    return Rect::FromCenter(area["center"].Point(), {area["width"].Float(0), area["height"].Float(0)});
 }
 
 std::shared_ptr<const WorldData> LoadMultiplayerLevels(const GameContent& content) {

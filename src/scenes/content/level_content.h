@@ -13,6 +13,10 @@ LevelPlan LoadLevelPlan(const std::string& mapName, const GameContent& content);
 /// Throws a ContentError for a map with too few spawn points.
 LevelData MakeLevel(LevelPlan plan);
 
+/// These two read what all levels share from levels.json.
+Keg LoadKeg();
+Rect LoadSkillDropArea();
+
 /// These two read the lists of levels.json, with the maps they name.
 std::shared_ptr<const WorldData> LoadMultiplayerLevels(const GameContent& content);
 std::shared_ptr<const WorldData> LoadTutorialLevels(const GameContent& content);

@@ -19,6 +19,9 @@ constexpr std::array StatIds{
     UpgradeID::Mine,          UpgradeID::XPBoost,
 };
 
+/// No waypoint is ever nearer than 0.
+constexpr float SmallestReach = 0.01f;
+
 std::shared_ptr<const CharacterData> ReadCharacter(const ContentNode& node) {
     return std::make_shared<CharacterData>(CharacterData{
         .Hp = node["hp"].Float(1),
@@ -92,7 +95,11 @@ AbilityData ReadAbility(const ContentNode& entry, const StatDataBase& stats) {
 
 Characters LoadCharacters() {
     const ContentNode file = ContentNode::Load("characters.json");
-    return {.Wizard = ReadCharacter(file["wizard"]), .Computer = ReadCharacter(file["computer"])};
+    return {
+        .Wizard = ReadCharacter(file["wizard"]),
+        .Computer = ReadCharacter(file["computer"]),
+        .WaypointReach = file["computer"]["waypointReach"].Float(SmallestReach),
+    };
 }
 
 std::shared_ptr<const StatDataBase> LoadStats() {

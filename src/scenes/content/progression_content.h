@@ -13,6 +13,8 @@ namespace Halvik::Vexlings {
 struct Characters {
     std::shared_ptr<const CharacterData> Wizard{};
     std::shared_ptr<const CharacterData> Computer{};
+    /// How near a computer character comes to a waypoint of its path before it makes for the next.
+    float WaypointReach = 0;
 };
 
 /// Reads characters.json.

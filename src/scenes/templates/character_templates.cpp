@@ -45,8 +45,6 @@ constexpr float BarrelLength = 1.7f;
 constexpr int PreviewDots = 48;
 constexpr float LargestDot = 1.3f;
 constexpr float SmallestDot = 0.9f;
-/// Short, so that the way up a single step is steep enough to call for the rope.
-constexpr float WaypointReach = 0.8f;
 
 /// The pieces that both kinds of character wire into their own components.
 struct WizardParts {
@@ -155,14 +153,15 @@ Template<SceneObject> PlayerTemplate(const WizardKit& kit, std::shared_ptr<const
     return {"Player", build};
 }
 
-Template<SceneObject> BotTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data,
+Template<SceneObject> BotTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data, float waypointReach,
                                   SpellBook::Spells hand) {
-    const auto build = [ kit, data = std::move(data), hand = std::move(hand) ](SceneObject & wizard) -> auto& {
+    const auto build =
+        [ kit, data = std::move(data), waypointReach, hand = std::move(hand) ](SceneObject & wizard) -> auto& {
         wizard.SetTag(Game::EnemyTag);
         const WizardParts parts = BuildWizard(wizard, kit, false);
 
         wizard.AddComponent<PathRequester>();
-        wizard.AddComponent<AStarMover>(Layers::Ground, WaypointReach);
+        wizard.AddComponent<AStarMover>(Layers::Ground, waypointReach);
         wizard.AddComponent<EnemyAimControl>(parts.Preview, parts.Invoker, parts.Barrel);
         auto& cards = wizard.AddComponent<SpellSelector>(SpellSelector::Setup{.IsBot = true, .BotSpells = hand});
         auto& bot = wizard.AddComponent<AutoCharacter>(AutoCharacter::Setup{

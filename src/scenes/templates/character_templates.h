@@ -20,8 +20,8 @@ struct WizardKit {
 /// With a tutorial hand it plays those cards; without, it is dealt from the unlocked spells.
 Template<SceneObject> PlayerTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data,
                                      SpellBook::Spells tutorialHand = {});
-/// The hand is its rope, then its attack.
-Template<SceneObject> BotTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data,
+/// The hand is its rope, then its attack. It counts a waypoint of its path as reached within `waypointReach`.
+Template<SceneObject> BotTemplate(const WizardKit& kit, std::shared_ptr<const CharacterData> data, float waypointReach,
                                   SpellBook::Spells hand);
 
 } // namespace Halvik::Vexlings

@@ -33,7 +33,9 @@ LevelData LoadDemoLevel(const GameContent& content) {
         throw ContentError(DemoMap::File, "sky", "is not in skies.json");
     const Sky sky = content.Skies.at(map.Sky);
     const auto player = PlayerTemplate(content.Wizards, content.Characters.Wizard);
-    const auto enemy = BotTemplate(content.Wizards, content.Characters.Computer, content.ComputerHand);
+    const auto enemy = BotTemplate(content.Wizards, content.Characters.Computer, content.Characters.WaypointReach,
+                                   content.ComputerHand);
+    const Keg keg = content.Keg;
     const auto kegBlast = content.Effects.Get("barrel_blast");
 
     const auto build = [=](SceneObject& root) -> SceneObject& {
@@ -41,7 +43,7 @@ LevelData LoadDemoLevel(const GameContent& content) {
         SceneObject& objects = root.CreateChild("Objects");
         BuildZone(objects, {std::string(Game::DeathTag), DeadZone});
         for (const Vector2 base : map.Kegs)
-            BuildKeg(objects, base, kegBlast);
+            BuildKeg(objects, base, keg, kegBlast);
         auto& targets = root.CreateChild("Targets").AddComponent<TargetGroup>();
         targets.AddTarget(Place(player, objects, map.Player, PlayerIdentities[0].Tint));
         targets.AddTarget(Place(enemy, objects, map.Enemy, PlayerIdentities[1].Tint));

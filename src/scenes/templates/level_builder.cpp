@@ -46,7 +46,7 @@ void BuildLevel(SceneObject& root, const LevelPlan& plan) {
     root.AddComponent<LevelTemplate>(LevelTemplate::Setup{
         .Objects = objects,
         .Targets = root.CreateChild("Targets").AddComponent<TargetGroup>(),
-        .Tilemap = BuildTerrain(objects, plan.Map, *plan.Tiles, plan.Effects),
+        .Tilemap = BuildTerrain(objects, plan.Map, *plan.Tiles, plan.Keg, plan.Effects),
         .PlayerTemplate = plan.Player,
         .BotTemplate = plan.Bot,
         .CharacterVirtualCam = CharacterCameraTemplate(margins),

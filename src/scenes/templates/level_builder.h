@@ -14,6 +14,7 @@ struct LevelPlan {
     LevelMap Map;
     std::shared_ptr<const TileSet> Tiles;
     Vexlings::Sky Sky;
+    Vexlings::Keg Keg;
     TerrainEffects Effects;
     Template<SceneObject> Player;
     Template<SceneObject> Bot;

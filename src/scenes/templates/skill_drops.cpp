@@ -16,10 +16,6 @@ constexpr float PickUpReach = 1.2f;
 /// Lets it sink at about 7 units a second.
 constexpr float ParachuteDrag = 1.4f;
 
-/// Over the part of the sky that even the smallest level lies under.
-constexpr Vector2 AreaCenter{20, 32};
-constexpr Vector2 AreaSize{20, 2};
-
 } // namespace
 
 Template<SkillDrop> SkillDropTemplate(const Effects& effects) {
@@ -34,12 +30,12 @@ Template<SkillDrop> SkillDropTemplate(const Effects& effects) {
             }};
 }
 
-DropSpawner& BuildDropSpawner(Scene& scene, const Effects& effects) {
+DropSpawner& BuildDropSpawner(Scene& scene, const Effects& effects, const Rect& area) {
     SceneObject& object = scene.CreateObject("DropSpawner");
     auto& spawner = object.AddComponent<DropSpawner>(DropSpawner::Setup{
         .DropTemplate = SkillDropTemplate(effects),
-        .DropPosition = object.CreateChild("DropArea", AreaCenter),
-        .SpawnBounds = AreaSize,
+        .DropPosition = object.CreateChild("DropArea", area.Center()),
+        .SpawnBounds = area.Size(),
         .PlayerLayer = LayerMask{Layers::Character},
         .ObstacleLayer = LayerMask{Layers::Terrain, Layers::Prop},
         .DropCamera = object.CreateChild("DropCamera")

@@ -15,11 +15,6 @@
 namespace Halvik::Vexlings {
 namespace {
 
-constexpr Vector2 KegSize{1.4f, 1.55f};
-constexpr float KegMass = 2;
-constexpr float KegBlastRange = 3.5f;
-constexpr float KegBlastDamage = 25;
-
 Template<SceneObject> CellTemplate(const TileKind& kind) {
     return {std::string(TilePhysics::NameOf(kind.Id)),
             [sprite = Sprite(kind.Sprite), outline = Polygon2D{kind.Outline}](SceneObject& object) -> SceneObject& {
@@ -77,19 +72,19 @@ void BuildZone(SceneObject& parent, const LevelMap::Zone& zone) {
         object.AddComponent<DestroyStuffCollider>();
 }
 
-void BuildKeg(SceneObject& parent, Vector2 base, const Template<ParticleSystem>& blast) {
-    SceneObject& object = parent.CreateChild("Keg", base + Vector2::Up * (KegSize.y / 2));
+void BuildKeg(SceneObject& parent, Vector2 base, const Keg& keg, const Template<ParticleSystem>& blast) {
+    SceneObject& object = parent.CreateChild("Keg", base + Vector2::Up * (keg.Size.y / 2));
     object.SetLayer(Layers::Prop);
     // As loose terrain it hurts those it falls on, and ends in the zone below the level.
     object.SetTag(Game::TerrainTag);
     object.AddComponent<SpriteRenderer>(Sprite("props/barrel"), DrawOrder::Props);
-    object.AddComponent<Rigidbody2D>(Rigidbody2D::Setup{.Mass = KegMass});
-    object.AddComponent<BoxCollider2D>(KegSize);
+    object.AddComponent<Rigidbody2D>(Rigidbody2D::Setup{.Mass = keg.Mass});
+    object.AddComponent<BoxCollider2D>(keg.Size);
     object.AddComponent<ExplodingObject>(
-        ExplodingObject::Setup{.Explosion = blast, .Range = KegBlastRange, .Damage = KegBlastDamage});
+        ExplodingObject::Setup{.Explosion = blast, .Range = keg.BlastRange, .Damage = keg.BlastDamage});
 }
 
-Ref<TilemapControl> BuildTerrain(SceneObject& parent, const LevelMap& level, const TileSet& tiles,
+Ref<TilemapControl> BuildTerrain(SceneObject& parent, const LevelMap& level, const TileSet& tiles, const Keg& keg,
                                  const TerrainEffects& effects) {
     Ref<TilemapControl> control;
     SceneObject::Assemble("Terrain", &parent, [&](SceneObject& terrain) {
@@ -97,7 +92,7 @@ Ref<TilemapControl> BuildTerrain(SceneObject& parent, const LevelMap& level, con
         for (const LevelMap::Zone& zone : level.Zones)
             BuildZone(terrain, zone);
         for (const Vector2 base : level.Props)
-            BuildKeg(terrain, base, effects.KegBlast);
+            BuildKeg(terrain, base, keg, effects.KegBlast);
     });
     return control;
 }
