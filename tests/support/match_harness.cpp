@@ -46,7 +46,8 @@ void MatchHarness::LoadMatch(const std::string& level, const MatchOptions& optio
     });
     for (const auto& spell : Content().Book.Initial)
         Service<SpellInventory>().AddWeaponToInventory(spell);
-    Service<MatchSettings>().SetNumberOfPlayers(options.bots > 0 ? -1 - options.bots : options.humans);
+    Service<MatchSettings>().SetNumberOfPlayers(
+        options.players.value_or(options.bots > 0 ? -1 - options.bots : options.humans));
     Service<LevelLoader>().LoadMultiplayerLevel();
     RunUntilScene(SceneIndex::Gameplay);
 }

@@ -4,6 +4,8 @@
 #include "support/game_harness.h"
 #include "ui/hud/skill_button.h"
 
+#include <optional>
+
 namespace Halvik::Vexlings {
 struct LevelPlan;
 }
@@ -16,6 +18,8 @@ struct MatchOptions {
     /// With any computer characters there is one human.
     int humans = 1;
     int bots = 0;
+    /// In the terms of MatchSettings, for a number that humans and bots cannot say; when set, they are not read.
+    std::optional<int> players{};
     /// The cards that every human starts with, and is dealt replacements from. Empty: the spells of a new player.
     std::vector<std::string> hand{};
     /// Runs before the level is made.
